@@ -1,0 +1,257 @@
+// Pictures: reading by content through Qt's image readers, writing 24-bit BMP files
+// by hand (BITMAPFILEHEADER + BITMAPINFOHEADER, bottom-up rows padded to 4 bytes) and
+// JPEG files through Qt's writer; every file is written atomically.
+
+#include "platform/picture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+#include "platform/qt_bridge.h"
+#include "platform/textfile.h"
+
+namespace platform {
+
+struct Picture::Data {
+  QImage image;   // Format_RGB32 or Format_ARGB32, never null
+};
+
+Picture::Picture() = default;
+Picture::~Picture() = default;
+Picture::Picture(const Picture&) = default;
+Picture& Picture::operator=(const Picture&) = default;
+Picture::Picture(Picture&&) noexcept = default;
+Picture& Picture::operator=(Picture&&) noexcept = default;
+
+bool Picture::isNull() const { return !d_; }
+
+int Picture::widthPixels() const { return d_ ? d_->image.width() : 0; }
+int Picture::heightPixels() const { return d_ ? d_->image.height() : 0; }
+double Picture::width() const { return widthPixels() * kTwipsPerPixel; }
+double Picture::height() const { return heightPixels() * kTwipsPerPixel; }
+double Picture::widthHimetric() const { return widthPixels() * 2540.0 / 96.0; }
+double Picture::heightHimetric() const { return heightPixels() * 2540.0 / 96.0; }
+
+Picture Picture::fromQImage(const QImage& image) {
+  Picture p;
+  if (image.isNull() || image.width() <= 0 || image.height() <= 0) return p;
+  auto d = std::make_shared<Data>();
+  if (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
+    d->image = image;
+  else if (image.hasAlphaChannel())
+    d->image = image.convertToFormat(QImage::Format_ARGB32);
+  else
+    d->image = image.convertToFormat(QImage::Format_RGB32);
+  if (d->image.isNull()) return p;   // conversion ran out of memory
+  p.d_ = std::move(d);
+  return p;
+}
+
+QImage Picture::toQImage() const { return d_ ? d_->image : QImage(); }
+
+Picture Picture::filled(int width, int height, Colour colour) {
+  if (width <= 0 || height <= 0) return Picture();
+  QImage img(width, height, QImage::Format_RGB32);
+  if (img.isNull()) return Picture();
+  img.fill(toQColor(resolveColour(colour)));
+  return fromQImage(img);
+}
+
+Colour Picture::pixel(int x, int y) const {
+  if (!d_ || x < 0 || y < 0 || x >= d_->image.width() || y >= d_->image.height())
+    return 0xFFFFFFFFu;
+  const QRgb v = d_->image.pixel(x, y);
+  return static_cast<Colour>(qRed(v)) | (static_cast<Colour>(qGreen(v)) << 8) |
+         (static_cast<Colour>(qBlue(v)) << 16);
+}
+
+// --- reading ----------------------------------------------------------------------
+
+namespace {
+
+void setError(std::string* error, const std::string& text) {
+  if (error) *error = text;
+}
+
+// True when the first bytes are those of a Windows metafile (placeable or plain WMF,
+// or an enhanced metafile).
+bool looksLikeMetafile(const QByteArray& head) {
+  auto at = [&](int i) { return i < head.size() ? static_cast<unsigned char>(head[i]) : 0u; };
+  if (at(0) == 0xD7 && at(1) == 0xCD && at(2) == 0xC6 && at(3) == 0x9A) return true;
+  if ((at(0) == 1 || at(0) == 2) && at(1) == 0 && at(2) == 9 && at(3) == 0) return true;
+  return head.size() >= 44 && at(0) == 1 && at(1) == 0 && at(2) == 0 && at(3) == 0 &&
+         head.mid(40, 4) == QByteArray(" EMF");
+}
+
+std::uint32_t le32(const QByteArray& b, int at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+
+// True when an uncompressed BMP announces more pixel bytes than the file holds (the
+// reader would fill the missing rows silently).
+bool bmpIsTruncated(const QByteArray& head, qint64 fileSize) {
+  if (head.size() < 34 || head[0] != 'B' || head[1] != 'M') return false;
+  if (le32(head, 14) < 40) return false;   // old OS/2 headers: left to the reader
+  const std::int64_t width = static_cast<std::int32_t>(le32(head, 18));
+  std::int64_t height = static_cast<std::int32_t>(le32(head, 22));
+  const std::int64_t bits = static_cast<unsigned char>(head[28]) | (static_cast<unsigned char>(head[29]) << 8);
+  const std::uint32_t compression = le32(head, 30);
+  if ((compression != 0 && compression != 3) || width <= 0 || bits <= 0 || bits > 32) return false;
+  if (height < 0) height = -height;
+  const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
+  return static_cast<std::int64_t>(le32(head, 10)) + rowBytes * height > fileSize;
+}
+
+void raiseAllocationLimit() {
+  // Microscope cameras give pictures beyond Qt's default limit of 256 MB.
+  static const bool done = [] {
+    QImageReader::setAllocationLimit(2047);
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
+Picture Picture::load(const std::string& path, std::string* error) {
+  const std::string what = "Cannot read the picture \"" + path + "\": ";
+  QFile file(toQ(path));
+  if (path.empty() || !file.exists()) {
+    setError(error, what + "the file does not exist.");
+    return Picture();
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    setError(error, what + fromQ(file.errorString()) + ".");
+    return Picture();
+  }
+  if (looksLikeMetafile(file.peek(64))) {
+    setError(error, what + "Windows metafiles (WMF, EMF) are not supported.");
+    return Picture();
+  }
+  if (bmpIsTruncated(file.peek(64), file.size())) {
+    setError(error, what + "the file is truncated.");
+    return Picture();
+  }
+  raiseAllocationLimit();
+  QImageReader reader(&file);
+  reader.setDecideFormatFromContent(true);
+  reader.setAutoTransform(false);
+  QImage img;
+  if (!reader.read(&img) || img.isNull()) {
+    const QString why = reader.errorString();
+    setError(error, what + (why.isEmpty() ? std::string("not a picture or damaged file")
+                                          : fromQ(why)) + ".");
+    return Picture();
+  }
+  Picture p = fromQImage(img);
+  if (p.isNull()) setError(error, what + "not enough memory for the picture.");
+  return p;
+}
+
+// --- writing ----------------------------------------------------------------------
+
+namespace {
+
+void put16(std::string& out, std::size_t at, std::uint16_t v) {
+  out[at] = static_cast<char>(v & 0xFF);
+  out[at + 1] = static_cast<char>((v >> 8) & 0xFF);
+}
+
+void put32(std::string& out, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+}  // namespace
+
+std::string Picture::bmpBytes() const {
+  if (!d_) return std::string();
+  const QImage& img = d_->image;
+  const std::uint64_t w = static_cast<std::uint64_t>(img.width());
+  const std::uint64_t h = static_cast<std::uint64_t>(img.height());
+  const std::uint64_t rowBytes = (w * 3 + 3) & ~std::uint64_t{3};
+  const std::uint64_t imageBytes = rowBytes * h;
+  constexpr std::uint64_t kHeaders = 14 + 40;
+  if (imageBytes + kHeaders > std::numeric_limits<std::uint32_t>::max()) return std::string();
+
+  std::string out(static_cast<std::size_t>(kHeaders + imageBytes), '\0');
+  // BITMAPFILEHEADER
+  out[0] = 'B';
+  out[1] = 'M';
+  put32(out, 2, static_cast<std::uint32_t>(kHeaders + imageBytes));
+  put32(out, 10, static_cast<std::uint32_t>(kHeaders));
+  // BITMAPINFOHEADER: positive height, so the first row stored is the bottom row.
+  put32(out, 14, 40);
+  put32(out, 18, static_cast<std::uint32_t>(w));
+  put32(out, 22, static_cast<std::uint32_t>(h));
+  put16(out, 26, 1);    // planes
+  put16(out, 28, 24);   // bits per pixel
+  put32(out, 30, 0);    // BI_RGB
+  put32(out, 34, static_cast<std::uint32_t>(imageBytes));
+  put32(out, 38, 3780);   // 96 pixels per inch
+  put32(out, 42, 3780);
+  // Colours used / important stay 0.
+
+  char* base = out.data() + kHeaders;
+  for (std::uint64_t row = 0; row < h; ++row) {
+    const auto* src = reinterpret_cast<const QRgb*>(img.constScanLine(static_cast<int>(h - 1 - row)));
+    char* dst = base + row * rowBytes;
+    for (std::uint64_t x = 0; x < w; ++x) {
+      const QRgb v = src[x];
+      dst[3 * x] = static_cast<char>(qBlue(v));
+      dst[3 * x + 1] = static_cast<char>(qGreen(v));
+      dst[3 * x + 2] = static_cast<char>(qRed(v));
+    }
+  }
+  return out;
+}
+
+bool Picture::saveBmp(const std::string& path, std::string* error) const {
+  if (!d_) {
+    setError(error, "Cannot write \"" + path + "\": there is no picture to save.");
+    return false;
+  }
+  const std::string bytes = bmpBytes();
+  if (bytes.empty()) {
+    setError(error, "Cannot write \"" + path + "\": the picture is too large for a BMP file.");
+    return false;
+  }
+  return saveFileAtomic(path, bytes, error);
+}
+
+bool Picture::saveJpeg(const std::string& path, int quality, std::string* error) const {
+  if (!d_) {
+    setError(error, "Cannot write \"" + path + "\": there is no picture to save.");
+    return false;
+  }
+  if (quality < 0) quality = 0;
+  if (quality > 100) quality = 100;
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpeg");
+  writer.setQuality(quality);
+  // JPEG has no transparency: the colours are written as stored.
+  const QImage& img = d_->image;
+  const bool ok = img.format() == QImage::Format_RGB32
+                      ? writer.write(img)
+                      : writer.write(img.convertToFormat(QImage::Format_RGB32));
+  if (!ok || encoded.isEmpty()) {
+    setError(error, "Cannot write \"" + path + "\": the JPEG encoder failed (" +
+                        fromQ(writer.errorString()) + ").");
+    return false;
+  }
+  return saveFileAtomic(path, std::string(encoded.constData(), static_cast<std::size_t>(encoded.size())),
+                        error);
+}
+
+}  // namespace platform
