@@ -1,0 +1,119 @@
+#pragma once
+// Trame files (".trm"): a working session as lines of text. The header holds the
+// resolution mode, the counts, the function, the window state and the calibration
+// file; then the calibration of each listed image, the screen and picture widths, the
+// image list, the comments of the grid rows and, for every row, the zoom exponent, the
+// image number and the four coordinates (picture units) of each measured cell.
+//
+//   INDPRES=True | False
+//   NBIMAGES= n
+//   NBLIGNES= r
+//   NBLGMAX =m
+//   FONCTION= f
+//   TAILLEECRAN= s              (0 normal, 1 minimised, 2 maximised)
+//   FICHIERCALIBRAGE= name
+//   CALIBRAGE=                  then n printed reals
+//   RESH = w                    screen width in pixels, printed single
+//   PCTSW = sw                  scale width of Picture1, printed single
+//   TRAMELOCALE = false | true
+//   IMAGES=                     then n paths (bare names in a local trame)
+//   COMMENT=                    then r lines "k;comment"
+//   FIN
+//   TRAME=                      then r lines "zoom;image;X1;Y1;X2;Y2;...;"
+//
+// Printed reals have a blank before a non-negative value; the row coordinates are the
+// shortest exact digits. Both use the system's decimal separator. A polygon row
+// (function 16) carries the texts of its grid columns 1 to 4 after its coordinates.
+
+#include <string>
+#include <vector>
+
+#include "measure/measure_state.h"
+
+// Function whose rows carry the texts of grid columns 1 to 4 after the coordinates.
+constexpr int kFonctionPolygone = 16;
+// Most images a trame lists (the image list's own limit).
+constexpr int kMaxImagesTrame = 50;
+
+// One row of the row block.
+struct LigneTrame {
+  int expZoom = 0;
+  int numImage = 0;
+  std::vector<Segment> cellules;              // cells 1, 2, ... of the row
+  std::vector<std::string> textesPolygone;    // function 16: grid columns 1 to 4
+};
+
+// Everything a trame holds.
+struct SessionTrame {
+  bool indepResol = false;
+  int tailleGrille = 0;
+  int fonction = 0;
+  int tailleEcran = 0;
+  std::string ficCalib;
+  std::vector<double> calibrations;        // of images 1 to n (missing entries: 1)
+  float largeurEcranPixels = 0;            // RESH
+  float largeurEchelle = 0;                // PCTSW
+  bool locale = false;
+  std::vector<std::string> images;         // n entries, list order
+  std::vector<std::string> commentaires;   // rows 1 to r (missing entries: empty)
+  std::vector<LigneTrame> lignes;          // rows 1 to r
+};
+
+// --- pure format -----------------------------------------------------------------------
+
+// The printed form of a single-precision real: a blank before a non-negative value,
+// then the shortest digits that read back as that single ("11761.2"), with the
+// system's decimal separator. Non-finite values print " 0".
+std::string Texte_Reel_Simple(float x);
+
+// The row line of one row: zoom exponent, ";", image number, then ";" and the four
+// shortest-digit coordinates of each cell, then for the polygon function ";" and each
+// of its four texts (missing ones empty, extra ones dropped), then a final ";".
+std::string Ligne_Rangee_Trame(const LigneTrame& ligne, int fonction);
+
+// The lines of a trame in file order. n is images.size(), at most
+// kMaxImagesTrame (further images are left out); r is lignes.size(). Never fails.
+std::vector<std::string> Lignes_Trame(const SessionTrame& s);
+
+// Reads the lines of a trame back: keys are split at their first "=" and handled in
+// their order (key trimmed and upper-cased, value trimmed; unknown keys, blank lines
+// and lines without "=" skipped); the blocks after "CALIBRAGE", "IMAGES", "COMMENT"
+// and "TRAME" take as many lines as "NBIMAGES" (at most kMaxImagesTrame) and
+// "NBLIGNES" (at most kDerniereLigneTable) said before them, fewer when the file ends.
+// Numbers are read with a comma or a point. A row line gives its zoom and image
+// number, then groups of four coordinates (a last incomplete group is dropped); for
+// the polygon function its last four fields are the grid texts. A comment line gives
+// the text after its first ";", trimmed. Returns false with a reason in *error only
+// when no "INDPRES" or no "TRAME" line was found; what was read stays in *s.
+bool Analyse_Trame(const std::vector<std::string>& lignes, SessionTrame* s,
+                   std::string* error = nullptr);
+
+// --- the session of the main window ---------------------------------------------------
+
+// The current session: Indep_Resol, the image list ListIMGchar (at most 50 entries)
+// with Calib_Images(1 to n) (Calib_Images(0) first takes Calibrage), LigneCourante - 1
+// rows of TabMesures (cells 1 to NbCellules, at most 16 and 3000 rows) with the
+// comment column of GrilleRef (empty beyond the grid), Taille_Grille,
+// FonctionCourante, the window state, Fic_Calib, the screen width in pixels and the
+// scale width of Picture1.
+SessionTrame Session_Courante();
+
+// Writes the current session as an ordinary trame to path (atomic save: a failure
+// leaves any file there whole). True when written; Fic_Session then holds path. False
+// with the reason in *error otherwise (nothing is shown).
+bool Ecrit_Trame(const std::string& path, std::string* error = nullptr);
+
+// Writes a local trame to path: the calibration file Fic_Calib (when the program
+// folder holds it) and every listed image are copied into path's folder under their
+// own names, and the images are listed by those bare names. True when everything was
+// copied and the trame written (Fic_Session := path); false with the reason in *error
+// at the first failure (a missing image, a failed copy or write): files already
+// copied stay, the trame is not written.
+bool Ecrit_Trame_Locale(const std::string& path, std::string* error = nullptr);
+
+// The file the automatic save writes: Fic_Trame when it is set (a name without a
+// folder is taken in the program folder), else "TrameSav.trm" in the program folder.
+std::string Fichier_Sauvegarde_Auto();
+
+// The file a full grid is saved to: "TrameSav.trm" in the program folder.
+std::string Fichier_Trame_Secours();
