@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "base/globals.h"
 #include "base/helpers.h"
@@ -78,11 +79,8 @@ bool Valeur_Logique(const std::string& texte) {
   const std::string u = platform::UCase(t);
   if (u == "TRUE") return true;
   if (u == "FALSE" || t.empty()) return false;
-  std::string nombre = platform::Replace(t, ",", ".");
-  char* fin = nullptr;
-  const double v = std::strtod(nombre.c_str(), &fin);
-  if (fin == nombre.c_str() || *fin != '\0') return false;
-  return v != 0.0;
+  const std::optional<double> v = platform::NumberOfText(t);
+  return v && *v != 0.0;
 }
 
 std::vector<bool> Lignes_De_Notes(const std::vector<std::string>& lignes) {

@@ -98,11 +98,7 @@ std::string Cellule_Grille(const platform::FlexGrid& g, int ligne, int colonne) 
 }
 
 bool Texte_Nombre(const std::string& texte) {
-  const std::string t = platform::Replace(platform::Trim(texte), ",", ".");
-  if (t.empty()) return false;
-  char* fin = nullptr;
-  std::strtod(t.c_str(), &fin);
-  return fin != t.c_str() && *fin == '\0';
+  return platform::NumberOfText(platform::Trim(texte)).has_value();
 }
 
 void Montre_Message(int numero) {

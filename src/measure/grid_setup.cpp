@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,10 +24,9 @@ int entierModele(const std::string& item) {
   std::string texte = platform::Replace(platform::UCase(item), ",", ".");
   const bool nombre = !texte.empty() && texte.find_first_not_of("+-.0123456789") == std::string::npos &&
                       texte.find_first_of("0123456789") != std::string::npos;
-  char* fin = nullptr;
-  const double v = nombre ? std::strtod(texte.c_str(), &fin) : 0.0;
-  if (!nombre || fin == nullptr || *fin != '\0' || !std::isfinite(v))
-    throw std::invalid_argument("\"" + item + "\" n'est pas un nombre entier");
+  const std::optional<double> lu = nombre ? platform::NumberOfText(texte) : std::nullopt;
+  if (!lu) throw std::invalid_argument("\"" + item + "\" n'est pas un nombre entier");
+  const double v = *lu;
   if (v < -32768.5 || v > 32767.5) throw std::out_of_range("\"" + item + "\" dépasse les bornes");
   const int n = platform::CInt(v);
   if (n < -32768 || n > 32767) throw std::out_of_range("\"" + item + "\" dépasse les bornes");

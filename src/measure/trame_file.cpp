@@ -69,8 +69,15 @@ std::string Texte_Reel_Simple(float x) {
   char tampon[64];
   const auto r = std::to_chars(tampon, tampon + sizeof tampon, x);
   if (r.ec != std::errc()) return " 0";
-  const double court = std::strtod(std::string(tampon, r.ptr).c_str(), nullptr);
+  double court = 0.0;
+  if (std::from_chars(tampon, r.ptr, court).ec != std::errc()) return " 0";
   return platform::Str(court);
+}
+
+bool Meme_Largeur_Echelle(float lue, double largeur) {
+  if (lue == static_cast<float>(largeur)) return true;
+  const double l = lue;
+  return std::isfinite(l) && std::isfinite(largeur) && l == std::trunc(l) && std::fabs(l - largeur) < 1.0;
 }
 
 std::string Ligne_Rangee_Trame(const LigneTrame& ligne, int fonction) {

@@ -71,6 +71,12 @@ struct SessionTrame {
 // system's decimal separator. Non-finite values print " 0".
 std::string Texte_Reel_Simple(float x);
 
+// True when a trame's scale width `lue` (PCTSW) is the picture box's scale width
+// `largeur`: the same single, or a whole number less than 1 away from it, the width
+// with its decimals cut off as some earlier saves wrote it. Any other width is a
+// change of screen.
+bool Meme_Largeur_Echelle(float lue, double largeur);
+
 // The row line of one row: zoom exponent, ";", image number, then ";" and the four
 // shortest-digit coordinates of each cell, then for the polygon function ";" and each
 // of its four texts (missing ones empty, extra ones dropped), then a final ";".

@@ -165,7 +165,7 @@ BilanChargement Charge_Session(const SessionTrame& s, const std::string& dossier
   const double largeur = f.Picture1.scaleWidth();
   double facteur = 1.0;
   if (s.largeurEchelle > 0 && std::isfinite(s.largeurEchelle) && largeur > 0 &&
-      s.largeurEchelle != static_cast<float>(largeur)) {
+      !Meme_Largeur_Echelle(s.largeurEchelle, largeur)) {
     platform::MsgBox(MSG(210));
     facteur = static_cast<double>(s.largeurEchelle) / largeur;
   }

@@ -17,6 +17,7 @@
 
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -116,6 +117,10 @@ void App::init(int& argc, char** argv) {
     application = std::make_unique<QApplication>(argc, argv);
     std::atexit(releaseApplication);
   }
+  // The application object takes the C library's locale from the environment; numbers
+  // the program reads and writes never follow it (the decimal separator shown comes
+  // from QLocale), so the C library keeps the "C" numeric conventions.
+  std::setlocale(LC_NUMERIC, "C");
   installControlAccessible();
   QCoreApplication::setApplicationName(QStringLiteral("quorvale"));
   std::string cmd;

@@ -490,6 +490,13 @@ std::string ExactText(double x) {
 
 std::string CStr(long long n) { return std::to_string(n); }
 
+std::string GeneralForm(double x, int digits) {
+  if (!std::isfinite(x)) return "";
+  char buf[64];
+  const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, std::clamp(digits, 1, 17));
+  return res.ec == std::errc() ? std::string(buf, res.ptr) : std::string();
+}
+
 std::string Str(double x) {
   const std::string s = CStr(x);
   return s[0] == '-' ? s : " " + s;
@@ -547,6 +554,28 @@ double Val(const std::string& s) {
   const auto res = std::from_chars(clean.data(), clean.data() + clean.size(), value);
   if (res.ec != std::errc() || !std::isfinite(value)) return 0.0;
   return value;
+}
+
+std::optional<double> NumberOfText(const std::string& s) {
+  std::size_t first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::nullopt;
+  const std::size_t last = s.find_last_not_of(" \t");
+  std::string t = s.substr(first, last - first + 1);
+  bool negative = false;
+  if (t[0] == '+' || t[0] == '-') {
+    negative = t[0] == '-';
+    t.erase(0, 1);
+  }
+  // Digits or a decimal mark first: no second sign, no "inf" or "nan".
+  if (t.empty() || !((t[0] >= '0' && t[0] <= '9') || t[0] == '.' || t[0] == ',')) return std::nullopt;
+  if (t.find(',') != std::string::npos) {
+    if (t.find('.') != std::string::npos) return std::nullopt;
+    std::replace(t.begin(), t.end(), ',', '.');
+  }
+  double v = 0.0;
+  const auto res = std::from_chars(t.data(), t.data() + t.size(), v, std::chars_format::general);
+  if (res.ec != std::errc() || res.ptr != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+  return negative ? -v : v;
 }
 
 // --- rounding -----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // (not bytes) of UTF-8 text. No widgets; usable without an application object.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ std::string CStr(long long n);
 std::string ExactText(double x);
 // The printed form: CStr preceded by a blank for a non-negative number (" 10").
 std::string Str(double x);
+// x in the general form of "%.<digits>g" in the C locale ("0.05", "1.5e-05",
+// "12345.7"): digits significant digits (1 to 17), trailing zeros dropped, "." whatever
+// the locale; "" for a non-finite x.
+std::string GeneralForm(double x, int digits);
 
 // --- text to numbers ----------------------------------------------------------
 // The leading number of a text: blanks skipped, optional sign, digits, '.' as the only
@@ -50,6 +55,12 @@ std::string Str(double x);
 // ("12,5" gives 12). "&H1F" and "&O17" read hex and octal. Never throws: nothing
 // readable, overflow or NaN give 0.
 double Val(const std::string& s);
+
+// The number a whole text holds, blanks (spaces, tabs) around it allowed: optional
+// sign, digits with at most one decimal mark ("." or ","), optional exponent (E, sign,
+// digits). No thousands separator, hexadecimal, infinity or NaN. Empty for any other
+// text and for a value beyond a double's range. The same in every locale.
+std::optional<double> NumberOfText(const std::string& s);
 
 // --- rounding -----------------------------------------------------------------
 // Nearest integer, halves to the even neighbour (2.5 gives 2, 3.5 gives 4); clamped to

@@ -20,10 +20,12 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/dialogs.h"
 #include "platform/picture.h"
+#include "platform/runtime.h"
 
 namespace platform {
 
@@ -200,9 +202,9 @@ void applyOption(SANE_Handle h, const std::string& name, const std::string& valu
       case SANE_TYPE_INT:
       case SANE_TYPE_FIXED: {
         if (d->size != sizeof(SANE_Word)) return;
-        size_t used = 0;
-        const double v = std::stod(value, &used);
-        if (used != value.size() || !std::isfinite(v) || std::fabs(v) > 30000) return;
+        const std::optional<double> lu = NumberOfText(value);
+        if (!lu || std::fabs(*lu) > 30000) return;
+        const double v = *lu;
         SANE_Word w = d->type == SANE_TYPE_FIXED ? SANE_FIX(v) : static_cast<SANE_Word>(std::lround(v));
         sane_control_option(h, i, SANE_ACTION_SET_VALUE, &w, nullptr);
         return;

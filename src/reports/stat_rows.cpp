@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 #include "base/globals.h"
@@ -25,15 +24,11 @@ void ecrit(platform::FlexGrid& g, int r, int c, const std::string& texte) {
 std::string generalNumber(double x) {
   if (!std::isfinite(x)) return "0";
   if (x == 0) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.15g", x);
-  std::string s = buf;
+  std::string s = platform::GeneralForm(x, 15);
   std::string exposant;
   if (const auto e = s.find('e'); e != std::string::npos) {
-    const int p = std::atoi(s.c_str() + e + 1);
-    char eb[16];
-    std::snprintf(eb, sizeof eb, "E%c%02d", p < 0 ? '-' : '+', std::abs(p));
-    exposant = eb;
+    // The exponent is written as printf writes it: a sign and at least two digits.
+    exposant = "E" + s.substr(e + 1);
     s.erase(e);
   }
   if (const auto point = s.find('.'); point != std::string::npos)

@@ -4,7 +4,6 @@
 #include "stats/archive_search.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "base/helpers.h"
 #include "platform/runtime.h"
@@ -41,9 +40,7 @@ float enSimple(double x) { return static_cast<float>(x); }
 std::string Str_Simple(double x) {
   const float v = enSimple(x);
   if (!std::isfinite(v)) return " 0";
-  char buf[40];
-  std::snprintf(buf, sizeof buf, "%.7G", static_cast<double>(std::fabs(v)));
-  std::string t = buf;
+  std::string t = platform::UCase(platform::GeneralForm(std::fabs(static_cast<double>(v)), 7));
   if (t.rfind("0.", 0) == 0) t.erase(0, 1);
   return (v < 0 ? "-" : " ") + t;
 }

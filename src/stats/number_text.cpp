@@ -1,11 +1,12 @@
 #include "stats/number_text.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 #include "base/helpers.h"
 #include "reports/stat_rows.h"
+#include "platform/runtime.h"
 
 namespace stats {
 
@@ -62,9 +63,10 @@ std::string singleNumber(double x) {
   if (!std::isfinite(s)) return "0";
   // The 7-digit decimal of the single, read back as the nearest double, prints with
   // the same digits in the 15-digit general form.
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", s);
-  return generalNumber(std::strtod(buf, nullptr));
+  const std::string sept = platform::GeneralForm(s, 7);
+  double lu = 0.0;
+  std::from_chars(sept.data(), sept.data() + sept.size(), lu);
+  return generalNumber(lu);
 }
 
 }  // namespace stats

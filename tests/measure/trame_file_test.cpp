@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "base/globals.h"
@@ -19,6 +20,7 @@
 #include "platform/runtime.h"
 #include "platform/textfile.h"
 #include "shell/function_switch.h"
+#include "support/c_locale.h"
 #include "support/file_size_limit.h"
 
 namespace {
@@ -185,6 +187,64 @@ TEST_F(TrameGolden, GoldenFilesReadBack) {
     // Written again, the same lines.
     EXPECT_EQ(Lignes_Trame(lu), lines);
   }
+}
+
+// A session as a C session and as a French one (a comma, and the C library in French)
+// write it and read it: every way across, the same values, the scale width to its last
+// digit.
+struct Session {
+  const char* name;
+  char separator;
+  const char* cLocale;
+};
+constexpr Session kSessions[] = {{"C", '.', "C"}, {"français", ',', test_support::kFrenchLocale}};
+
+TEST_F(TrameGolden, FilesCrossBetweenFrenchAndCSessions) {
+  for (const GoldenCase& c : kGolden) {
+    for (const Session& ecrit : kSessions) {
+      for (const Session& lit : kSessions) {
+        SCOPED_TRACE(std::string(c.folder) + ", écrit en " + ecrit.name + ", lu en " + lit.name);
+        std::vector<std::string> lines;
+        {
+          test_support::CLocaleScope locale(ecrit.cLocale);
+          ASSERT_TRUE(locale.ok());
+          platform::SetDecimalSeparator(ecrit.separator);
+          lines = Lignes_Trame(c.session());
+        }
+        EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("PCTSW =  11761") + ecrit.separator + "2"),
+                  lines.end());
+        test_support::CLocaleScope locale(lit.cLocale);
+        ASSERT_TRUE(locale.ok());
+        platform::SetDecimalSeparator(lit.separator);
+        SessionTrame lu;
+        std::string error;
+        ASSERT_TRUE(Analyse_Trame(lines, &lu, &error)) << error;
+        expectSameSession(lu, c.session());
+      }
+    }
+  }
+}
+
+// A scale width read is the box's own when it is the same single, or a whole number
+// less than 1 away (the width with its decimals cut, as some saves wrote it); any other
+// width is a screen of another width.
+TEST(TrameScaleWidth, SameWidthOrItsWholePart) {
+  const std::tuple<float, double, bool> cases[] = {
+      {11761.2f, 11761.2001953125, true},   // the single of the box's width
+      {11761.2f, 11761.2, true},            // a double whose single is that one
+      {11761.0f, 11761.2001953125, true},   // cut
+      {11761.0f, 11761.0, true},
+      {11762.0f, 11761.2001953125, true},   // whole, less than 1 above
+      {11760.0f, 11761.2001953125, false},  // more than 1 below
+      {11761.1f, 11761.2001953125, false},  // another width with decimals
+      {11761.5f, 11761.2001953125, false},
+      {14400.0f, 11761.2001953125, false},  // another screen
+      {9600.0f, 9600.75, true},
+      {9601.0f, 9600.75, true},
+      {9599.0f, 9600.75, false},
+  };
+  for (const auto& [lue, largeur, meme] : cases)
+    EXPECT_EQ(Meme_Largeur_Echelle(lue, largeur), meme) << lue << " / " << largeur;
 }
 
 // The last two lines of an empty grid, and its comment block with no line.

@@ -14,11 +14,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
 #include "platform/textfile.h"
+#include "support/c_locale.h"
 
 namespace {
 
@@ -60,6 +62,25 @@ TEST(App, CommandLine) {
   App::setCommand("\"/home/u/a b.trm\" -x");
   EXPECT_EQ(App::Command(), "\"/home/u/a b.trm\" -x");
   App::setCommand(saved);
+}
+
+// The application object gives the C library the environment's locale (French in a
+// French session); the start keeps every category of it but the numeric one, which
+// stays "C" so that no number the program reads or writes follows it.
+TEST(App, TheStartKeepsTheCNumericConventions) {
+  test_support::CLocaleScope french(test_support::kFrenchLocale);
+  ASSERT_TRUE(french.ok());
+  ASSERT_EQ(test_support::cLibraryDecimalPoint(), ',');
+  const std::string command = platform::App::Command();
+  int argc = 1;
+  char name[] = "quorvale";
+  char* argv[] = {name, nullptr};
+  platform::App::init(argc, argv);
+  platform::App::setCommand(command);
+  EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+  EXPECT_EQ(test_support::cLibraryDecimalPoint(), '.');
+  EXPECT_EQ(std::string(std::setlocale(LC_CTYPE, nullptr)), test_support::kFrenchLocale);
+  EXPECT_EQ(std::string(std::setlocale(LC_TIME, nullptr)), test_support::kFrenchLocale);
 }
 
 TEST(App, EndRunsTheHook) {

@@ -8,7 +8,11 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <string>
+#include <tuple>
+
+#include "support/c_locale.h"
 
 namespace {
 
@@ -270,6 +274,63 @@ const ValCase kValCases[] = {
 
 TEST(RuntimeVal, LeadingNumber) {
   for (const ValCase& c : kValCases) EXPECT_EQ(Val(c.text), c.expected) << c.text;
+}
+
+// Whole texts that are numbers, with a point or a comma, and texts that are not; the
+// same answers whatever the C library's locale (strtod takes "2,5" in French, "2.5" in
+// C, "inf", "nan" and "0x1A" in both).
+struct NumberCase {
+  const char* text;
+  bool number;
+  double value;
+};
+constexpr NumberCase kNumberCases[] = {
+    {"2.5", true, 2.5},        {"2,5", true, 2.5},         {" 12,5\t", true, 12.5},
+    {"-0,05", true, -0.05},    {"+7", true, 7.0},          {".5", true, 0.5},
+    {"5.", true, 5.0},         {",25", true, 0.25},        {"1e3", true, 1000.0},
+    {"1,5E-2", true, 0.015},   {"-2.5e+2", true, -250.0},  {"0", true, 0.0},
+    {"", false, 0},            {"  ", false, 0},           {"abc", false, 0},
+    {"2.5x", false, 0},        {"1,234.5", false, 0},      {"1.2.3", false, 0},
+    {"2,5,0", false, 0},       {"--5", false, 0},          {"+-5", false, 0},
+    {"inf", false, 0},         {"-nan", false, 0},         {"0x1A", false, 0},
+    {"1e", false, 0},          {"1e400", false, 0},        {".", false, 0},
+    {"1 2", false, 0},         {"-", false, 0},            {"e5", false, 0},
+};
+
+void checkNumbers() {
+  for (const NumberCase& c : kNumberCases) {
+    const std::optional<double> v = platform::NumberOfText(c.text);
+    EXPECT_EQ(v.has_value(), c.number) << "\"" << c.text << "\"";
+    if (v && c.number) {
+      EXPECT_EQ(*v, c.value) << "\"" << c.text << "\"";
+    }
+  }
+}
+
+TEST(RuntimeNumberOfText, PointOrCommaInEveryLocale) {
+  checkNumbers();
+  test_support::CLocaleScope french(test_support::kFrenchLocale);
+  ASSERT_TRUE(french.ok());
+  ASSERT_EQ(test_support::cLibraryDecimalPoint(), ',');
+  checkNumbers();
+}
+
+// The general form of printf's "%.Ng" in C, whatever the C library's locale.
+void checkGeneralForm() {
+  const std::tuple<double, int, const char*> cases[] = {
+      {0.05, 7, "0.05"},          {1.5e-5, 7, "1.5e-05"},   {12345.67, 7, "12345.67"},
+      {123456789.0, 7, "1.234568e+08"}, {-2.5, 15, "-2.5"},  {1.0 / 3.0, 15, "0.333333333333333"},
+      {11761.2001953125, 7, "11761.2"}, {1e100, 15, "1e+100"}, {0.0, 7, "0"},
+  };
+  for (const auto& [x, digits, text] : cases) EXPECT_EQ(platform::GeneralForm(x, digits), text) << x;
+  EXPECT_EQ(platform::GeneralForm(std::numeric_limits<double>::infinity(), 7), "");
+}
+
+TEST(RuntimeGeneralForm, PrintfGeneralFormInEveryLocale) {
+  checkGeneralForm();
+  test_support::CLocaleScope french(test_support::kFrenchLocale);
+  ASSERT_TRUE(french.ok());
+  checkGeneralForm();
 }
 
 TEST(RuntimeRounding, CIntHalfToEven) {
