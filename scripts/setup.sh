@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need (only those
-# missing), then configures and builds. Usage: scripts/setup.sh [--asan] [--no-build]
+# missing; through sudo when not run as root, and when sudo is not there it says which
+# are missing and how root installs them, and fails), then configures and builds.
+# Usage: scripts/setup.sh [--asan] [--no-build]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugins
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-image-formats-plugins locales
           libsane-dev libsane1 libgtest-dev libgmock-dev libbenchmark-dev libjpeg-dev
           fonts-dejavu-core fonts-liberation qt6-translations-l10n)
 if [ -n "${QV_EXTRA_PACKAGES:-}" ]; then
@@ -20,9 +22,15 @@ for p in "${packages[@]}"; do
   fi
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "setup: installing ${missing[*]}"
   sudo_cmd=""
-  [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo > /dev/null 2>&1; then
+      echo "setup: packages missing: ${missing[*]}; sudo is not installed, so install them as root with: apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+    sudo_cmd="sudo"
+  fi
+  echo "setup: installing ${missing[*]}"
   $sudo_cmd apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
