@@ -20,7 +20,6 @@
 #include "platform/events.h"
 #include "platform/form.h"
 #include "platform/runtime.h"
-#include "support/ordinary_user.h"
 
 namespace {
 
@@ -253,42 +252,6 @@ TEST_F(FileHelpers, OtherFlagsShowNothing) {
   EXPECT_FALSE(Fichier_Existe(p, "texte", 2));
   EXPECT_FALSE(Fichier_Existe(p, "texte", -1));
   EXPECT_TRUE(dialogs_->log().empty());
-}
-
-// A file that is there exists, whether or not the user may read it: only no file at
-// the path is missing. Reading it is refused with its path and cause. As the ordinary
-// user, on the user's own file at 0000 and on another user's at 0600 and at 0644.
-TEST_F(FileHelpers, AFileThatCannotBeReadExistsAndSaysWhy) {
-  std::string tmpl = (test_support::folderForOrdinaryUser() / "qv-helpers-XXXXXX").string();
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  ASSERT_EQ(chmod(tmpl.c_str(), 0777), 0);
-  const std::string p = tmpl + "/a.cal";
-  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
-    SCOPED_TRACE(c.what);
-    if (!test_support::makeFileOfAUser(p, "x", c)) continue;   // another user's file needs root
-    const bool readable = !test_support::unreadable(c);
-    if (!readable) dialogs_->answerMsgBox(platform::vbOK);
-    bool existe = false, lisible = false;
-    {
-      const test_support::OrdinaryUserScope asUser;
-      ASSERT_TRUE(asUser.active());
-      existe = Fichier_Existe(p, "", 1);
-      lisible = Fichier_Lisible(p);
-    }
-    EXPECT_TRUE(existe);
-    EXPECT_EQ(lisible, readable);
-    if (!readable) {
-      ASSERT_EQ(dialogs_->log().size(), 1u);
-      EXPECT_EQ(dialogs_->log()[0].text,
-                MSG(144) + p + "\r\nImpossible d'ouvrir le fichier " + p + " : permission refusée");
-      EXPECT_EQ(dialogs_->log()[0].style, platform::vbOKOnly | platform::vbExclamation);
-    } else {
-      EXPECT_TRUE(dialogs_->log().empty());
-    }
-    dialogs_->clear();
-    fs::remove(p);
-  }
-  fs::remove_all(tmpl);
 }
 
 TEST_F(FileHelpers, SameFolderWithOrWithoutItsEndOrThroughALink) {

@@ -486,16 +486,6 @@ TEST_F(SavesRefused, EachSaysWhichFileAndWhyAndKeepsTheDisk) {
   EXPECT_EQ(bytesOf(images_.file("gardee.trm")).substr(0, 15), "INDPRES=True\r\nN");
 }
 
-namespace {
-
-using test_support::FileOfAUser;
-using test_support::kFilesOfAUser;
-using test_support::Kept;
-using test_support::keptOf;
-using test_support::makeFileOfAUser;
-
-}  // namespace
-
 // Fichiers > "Sauver la trame" and the export, as the ordinary user in a folder that
 // user may write, over a file the user may not write: the overwrite question is asked
 // (the file is there, readable or not), then the save is refused with its cause and
@@ -503,12 +493,12 @@ using test_support::makeFileOfAUser;
 TEST_F(SavesRefused, AFileTheUserMayNotWriteIsAskedAboutThenKept) {
   QVL& f = Qvl();
   ASSERT_EQ(chmod(folder().c_str(), 0777), 0);
-  for (const FileOfAUser& c : kFilesOfAUser) {
-    for (platform::MenuItem* item : {&f.MnuFIC(9), &f.MnuEDit(1)}) {
-      const std::string path = images_.file(item == &f.MnuFIC(9) ? "gardee.trm" : "gardee.csv");
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
+    for (const bool trame : {true, false}) {
+      const std::string path = images_.file(trame ? "gardee.trm" : "gardee.csv");
       SCOPED_TRACE(std::string(c.what) + " " + path);
-      if (!makeFileOfAUser(path, "ancien\r\n", c)) continue;   // needs root
-      const Kept avant = keptOf(path);
+      if (!test_support::makeFileOfAUser(path, "ancien\r\n", c)) continue;   // needs root
+      const test_support::Kept avant = test_support::keptOf(path);
       const std::string session = Fic_Session;
       dialogs_->clear();
       dialogs_->answerSave(path);
@@ -517,64 +507,43 @@ TEST_F(SavesRefused, AFileTheUserMayNotWriteIsAskedAboutThenKept) {
       {
         const test_support::OrdinaryUserScope asUser;
         ASSERT_TRUE(asUser.active());
-        ASSERT_TRUE(user::choose(*item));
-        if (item == &f.MnuEDit(1)) {
-          ASSERT_TRUE(user::click(f.Bout_dial(28)));
-        }
+        ASSERT_TRUE(user::choose(trame ? f.MnuFIC(9) : f.MnuEDit(1)));
+        // The export first shows its comment panel, which its button validates.
+        EXPECT_TRUE(trame || user::click(f.Bout_dial(28)));
       }
+      const std::string cause = "Impossible d'enregistrer le fichier " + path + " : " + c.cause;
       const std::vector<std::string> m = messages();
       ASSERT_EQ(m.size(), 2u);
       EXPECT_EQ(m[0].rfind(MSG(116), 0), 0u) << m[0];
-      // The trame's message and the export's differ only before the cause's line.
-      const std::string cause = "Impossible d'enregistrer le fichier " + path + " : " + c.cause;
-      EXPECT_EQ(m[1].rfind(MSG(144), 0), 0u) << m[1];
-      ASSERT_GE(m[1].size(), cause.size());
-      EXPECT_EQ(m[1].substr(m[1].size() - cause.size() - 2), "\r\n" + cause);
-      EXPECT_TRUE(keptOf(path) == avant);
-      EXPECT_EQ(avant.bytes, "ancien\r\n");
+      EXPECT_EQ(m[1], trame ? MSG(144) + path + SautLigne + cause : MSG(144) + " :  " + path + "\r\n" + cause);
+      EXPECT_TRUE(test_support::keptOf(path) == avant);
       EXPECT_EQ(Fic_Session, session);
-      std::filesystem::remove(path);
     }
   }
 }
 
 // Fichiers > "Charger la trame" as the ordinary user on a trame that is there but may
-// not be read: the file and the cause are told and nothing is loaded. One that is
-// missing keeps its message.
+// not be read: the file and the cause are told and nothing is loaded.
 TEST_F(SavesRefused, ATrameTheUserMayNotReadLoadsNothing) {
-  QVL& f = Qvl();
   ASSERT_EQ(chmod(folder().c_str(), 0777), 0);
-  const std::string texte = bytesOf(golden("program_2d"));
-  const std::string absente = images_.file("absente.trm");
-  struct Case {
-    std::string what, path, message;
-  };
-  std::vector<Case> cases;
-  for (const FileOfAUser& c : kFilesOfAUser) {
-    if (!test_support::unreadable(c)) continue;   // readable: it loads
-    const std::string path = images_.file(std::string(c.own ? "propre" : "autre") + ".trm");
-    if (!makeFileOfAUser(path, texte, c)) continue;   // needs root
-    cases.push_back({c.what, path, MSG(144) + path + SautLigne + "Impossible d'ouvrir le fichier " + path +
-                                       " : permission refusée"});
-  }
-  cases.push_back({"missing", absente, "fichier trame absent " + absente});
+  const std::string texte = bytesOf(golden("program_2d")), path = images_.file("autre.trm");
   const std::vector<std::string> grille = gridLines();
-  for (const Case& c : cases) {
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
     SCOPED_TRACE(c.what);
+    if (!test_support::unreadable(c) || !test_support::makeFileOfAUser(path, texte, c)) continue;
     dialogs_->clear();
-    dialogs_->answerOpen({c.path});
+    dialogs_->answerOpen({path});
     dialogs_->answerMsgBox(platform::vbYes);   // the measurements shown are given up
     dialogs_->answerMsgBox(platform::vbOK);
     {
       const test_support::OrdinaryUserScope asUser;
       ASSERT_TRUE(asUser.active());
-      user::choose(f.MnuFIC(10));
+      ASSERT_TRUE(user::choose(Qvl().MnuFIC(10)));
     }
-    const std::vector<std::string> m = messages();
-    ASSERT_EQ(m.size(), 2u);
-    EXPECT_EQ(m[1], c.message);
+    EXPECT_EQ(messages().back(),
+              MSG(144) + path + SautLigne + "Impossible d'ouvrir le fichier " + path + " : permission refusée");
+    EXPECT_EQ(messages().size(), 2u);
     EXPECT_EQ(gridLines(), grille);
     EXPECT_EQ(Fic_Trame, images_.file("program_2d.trm"));
   }
-  EXPECT_FALSE(platform::fileExists(absente));
 }

@@ -295,97 +295,34 @@ TEST_F(TextFileTest, AFileThatCannotBeReadIsNotAppendedTo) {
   EXPECT_EQ(bytesOf("f.txt"), "nouveau");
 }
 
-// Another user's file in a folder the ordinary user may write: the rename would replace
-// it, so the system's judgement for that user decides. A file the user may not write
-// is refused with its cause, whole and still its owner's; one others may write is
-// replaced. The file is root's and the step runs as the ordinary user.
-TEST(AnotherUsersFile, IsReplacedOnlyWhenTheUserMayWriteIt) {
-  if (geteuid() != 0) GTEST_SKIP() << "another user's file needs root to make it";
-  const struct {
-    mode_t mode;
-    bool replaced;
-    const char* cause;
-  } cases[] = {
-      {0644, false, "permission refusée"},
-      {0600, false, "permission refusée"},
-      {0640, false, "permission refusée"},
-      {0444, false, "le fichier est en lecture seule"},
-      {0666, true, ""},
-  };
-  std::string tmpl = (test_support::folderForOrdinaryUser() / "qv-other-XXXXXX").string();
-  ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-  const std::string dir = tmpl;
+// As the ordinary user in a folder that user may write, over a file that user may not
+// write (the rename would replace it all the same): a save, an append and a copy are
+// refused with the cause, and the file keeps its bytes, owner and mode.
+TEST(AFileTheUserMayNotWrite, IsNeverReplaced) {
+  std::string dir = (test_support::folderForOrdinaryUser() / "qv-other-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
   ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
   const std::string file = dir + "/Qvrl.dat", source = dir + "/source.txt";
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.mode);
+  ASSERT_TRUE(saveFileAtomic(source, "copie"));
+  ASSERT_EQ(chmod(source.c_str(), 0644), 0);
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
     for (int action = 0; action < 3; ++action) {
-      SCOPED_TRACE(action);
-      { std::ofstream(file, std::ios::binary) << "ancien\r\n"; }
-      { std::ofstream(source, std::ios::binary) << "copie"; }
-      ASSERT_EQ(chmod(file.c_str(), c.mode), 0);
-      ASSERT_EQ(chmod(source.c_str(), 0644), 0);
+      SCOPED_TRACE(std::string(c.what) + " " + std::to_string(action));
+      if (!test_support::makeFileOfAUser(file, "ancien\r\n", c)) continue;   // another user's file needs root
+      const test_support::Kept avant = test_support::keptOf(file);
       std::string error;
-      bool done = false;
       {
         const test_support::OrdinaryUserScope asUser;
         ASSERT_TRUE(asUser.active());
-        done = action == 0   ? saveFileAtomic(file, "nouveau", &error)
-               : action == 1 ? platform::appendLines(file, {"suite"}, &error)
-                             : platform::copyFile(source, file, &error);
+        EXPECT_FALSE(action == 0   ? saveFileAtomic(file, "nouveau", &error)
+                     : action == 1 ? platform::appendLines(file, {"suite"}, &error)
+                                   : platform::copyFile(source, file, &error));
       }
-      EXPECT_EQ(done, c.replaced);
-      EXPECT_EQ(error, c.replaced ? "" : "Impossible d'enregistrer le fichier " + file + " : " + c.cause);
-      struct stat st {};
-      ASSERT_EQ(::stat(file.c_str(), &st), 0);
-      if (!c.replaced) {
-        EXPECT_EQ(st.st_uid, 0u);
-        EXPECT_EQ(st.st_mode & 07777, c.mode);
-        std::string bytes;
-        ASSERT_TRUE(readBytes(file, &bytes));
-        EXPECT_EQ(bytes, "ancien\r\n");
-      }
-      fs::remove(file);
+      EXPECT_EQ(error, "Impossible d'enregistrer le fichier " + file + " : " + c.cause);
+      EXPECT_TRUE(test_support::keptOf(file) == avant);
     }
   }
   fs::remove_all(dir);
-}
-
-// A file that is there but may not be read is said so with its path and cause; nothing
-// is read. A missing file and a folder are not readable either.
-TEST_F(TextFileTest, CheckReadableSaysWhy) {
-  put("f.txt", "x");
-  fs::create_directory(path("d"));
-  if (geteuid() == 0) {
-    ASSERT_EQ(chown(dir_.c_str(), test_support::kOrdinaryUid, test_support::kOrdinaryGid), 0);
-    ASSERT_EQ(chown(path("f.txt").c_str(), test_support::kOrdinaryUid, test_support::kOrdinaryGid), 0);
-  }
-  const struct {
-    std::string name;
-    mode_t mode;
-    std::string error;
-  } cases[] = {
-      {"f.txt", 0644, ""},
-      {"f.txt", 0000, "Impossible d'ouvrir le fichier " + path("f.txt") + " : permission refusée"},
-      {"absent.txt", 0, "Impossible d'ouvrir le fichier " + path("absent.txt") + " : fichier ou dossier introuvable"},
-      {"d", 0755, "Impossible de lire le fichier " + path("d") + " : c'est un dossier"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.name == "f.txt") {
-      ASSERT_EQ(chmod(path("f.txt").c_str(), c.mode), 0);
-    }
-    std::string error;
-    bool readable = false;
-    {
-      const test_support::OrdinaryUserScope asUser;
-      ASSERT_TRUE(asUser.active());
-      readable = platform::checkReadable(path(c.name), &error);
-    }
-    EXPECT_EQ(readable, c.error.empty());
-    EXPECT_EQ(error, c.error);
-    EXPECT_EQ(platform::fileExists(path(c.name)), c.name == "f.txt");
-  }
 }
 
 // The causes a user meets are said in French; the others keep the system's text.

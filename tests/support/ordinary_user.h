@@ -165,13 +165,10 @@ struct Kept {
 inline Kept keptOf(const std::string& path) {
   Kept k;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return k;
-  k.owner = st.st_uid;
-  k.mode = st.st_mode & 07777;
-  if (chmod(path.c_str(), k.mode | S_IRUSR) != 0) return k;
+  if (::stat(path.c_str(), &st) != 0 || chmod(path.c_str(), 0600) != 0) return k;
+  k = {st.st_uid, st.st_mode & 07777, {}};
   if (FILE* in = std::fopen(path.c_str(), "rb")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;) k.bytes.append(buffer, n);
+    for (int ch; (ch = std::fgetc(in)) != EOF;) k.bytes.push_back(static_cast<char>(ch));
     std::fclose(in);
   }
   static_cast<void>(chmod(path.c_str(), k.mode));
