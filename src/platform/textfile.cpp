@@ -488,9 +488,8 @@ bool readBytes(const std::string& path, std::string* bytes, std::string* error) 
   const int fd = openRegular(p, error);
   if (fd < 0) return false;
   struct stat st {};
-  ::fstat(fd, &st);
   std::string data;
-  if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
   std::array<char, 65536> buffer{};
   int failure = 0;
   for (;;) {

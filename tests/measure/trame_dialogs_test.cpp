@@ -331,6 +331,31 @@ TEST_F(SessionTransfer, AFailedTrameLeavesTheFolderAsItWas) {
   EXPECT_EQ(Fic_Session, "avant.trm");
 }
 
+// As the ordinary user in a folder that user may write, a picture of the same name the
+// user may not write, readable or not: it is asked about, and Yes is refused with its
+// cause; the picture keeps its bytes, owner and mode and no trame is written.
+TEST_F(SessionTransfer, AFileTheUserMayNotWriteIsAskedAboutThenKept) {
+  ASSERT_EQ(chmod(target_.file("").c_str(), 0777), 0);
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
+    SCOPED_TRACE(c.what);
+    if (!test_support::makeFileOfAUser(other_, otherBytes_, c)) continue;   // needs root
+    const test_support::Kept avant = test_support::keptOf(other_);
+    dialogs_->clear();
+    dialogs_->answerMsgBox(platform::vbYes);
+    dialogs_->answerMsgBox(platform::vbOK);
+    {
+      const test_support::OrdinaryUserScope asUser;
+      ASSERT_TRUE(asUser.active());
+      transfer();
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>{question(), MSG(144) + target_.file("session.trm") + SautLigne +
+                                                                    "Impossible d'enregistrer le fichier " + other_ +
+                                                                    " : " + c.cause}));
+    EXPECT_TRUE(test_support::keptOf(other_) == avant);
+    EXPECT_EQ(filesIn(target_.file("")), before_);
+  }
+}
+
 // A session whose rows have no image listed is refused with its reason: its trame
 // could not be read back.
 TEST_F(TrameDialogs, RowsWithoutImagesAreNotSaved) {
