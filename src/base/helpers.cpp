@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <fstream>
 #include <system_error>
 
 #include "base/text_tables.h"
@@ -206,20 +205,24 @@ double Min_D(double a, double b) { return a < b ? a : b; }
 double Max_D(double a, double b) { return a > b ? a : b; }
 
 bool Fichier_Existe(const std::string& path, const std::string& message, int flag) {
-  bool ok = false;
-  if (!path.empty()) {
-    const std::string p = platform::normalizePath(path);
-    if (platform::fileExists(p)) {
-      std::ifstream in(p, std::ios::in | std::ios::binary);
-      ok = in.is_open();
-    }
-  }
+  const bool ok = !path.empty() && platform::fileExists(path);
   if (!ok && flag == 1) {
     std::string text = message;
     if (text.empty()) text = (path.empty() ? std::string("fichier") : path) + " " + MSG(177);
     platform::MsgBox(text, platform::vbOKOnly);
   }
   return ok;
+}
+
+void Signale_Echec_Fichier(const std::string& path, const std::string& cause) {
+  platform::MsgBox(MSG(144) + path + "\r\n" + cause, platform::vbOKOnly | platform::vbExclamation);
+}
+
+bool Fichier_Lisible(const std::string& path) {
+  std::string cause;
+  if (platform::checkReadable(path, &cause)) return true;
+  Signale_Echec_Fichier(path, cause);
+  return false;
 }
 
 std::string Nom_Fichier(const std::string& path) {

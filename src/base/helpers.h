@@ -41,12 +41,20 @@ double Max_D(double a, double b);
 
 // --- files and paths ---------------------------------------------------------------
 
-// True when path names a regular file that can be opened for reading; false for a
-// missing file, a folder, an empty path or a file that cannot be read. Only when
-// flag is 1 and the answer is false, a message box (OK button) says so: message when
-// it is not empty, otherwise the path (or "fichier" when the path is empty), a blank
-// and MSG(177).
+// True when a regular file is at path, whether or not this user may read it; false for
+// no file there, a folder or an empty path. Only when flag is 1 and the answer is
+// false, a message box (OK button) says so: message when it is not empty, otherwise
+// the path (or "fichier" when the path is empty), a blank and MSG(177).
 bool Fichier_Existe(const std::string& path, const std::string& message = "", int flag = 0);
+
+// Tells the user a file could not be read or written: a message box (OK, exclamation)
+// with MSG(144) and the path, and the cause on the next line.
+void Signale_Echec_Fichier(const std::string& path, const std::string& cause);
+
+// True when the file at path can be opened for reading; otherwise Signale_Echec_Fichier
+// with the system's cause ("Impossible d'ouvrir le fichier ... : permission refusée")
+// and false.
+bool Fichier_Lisible(const std::string& path);
 
 // The part of path after its last "/" or "\"; the whole text when it has none; ""
 // when it ends with a separator.

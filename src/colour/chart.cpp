@@ -141,9 +141,12 @@ NuancierLu Analyse_Nuancier(const std::vector<std::string>& lignes) {
 ResultatNuancier Charge_Nuancier(const std::string& fichier, CasesCouleur& cases) {
   ResultatNuancier r;
   std::vector<std::string> lignes;
-  if (fichier.empty() || !platform::readLines(platform::normalizePath(fichier), &lignes)) {
+  std::string erreur;
+  if (fichier.empty() || !platform::readLines(platform::normalizePath(fichier), &lignes, &erreur)) {
     r.etat = ChargementNuancier::Illisible;
     r.message = Nom_Fichier(fichier) + MSG(220);
+    // A chart that is there but may not be read says why.
+    if (Fichier_Existe(fichier)) r.message += " (" + erreur + ")";
     return r;
   }
   const NuancierLu lu = Analyse_Nuancier(lignes);

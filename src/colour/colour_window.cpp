@@ -156,7 +156,8 @@ void Comm_nuancier_Click() {
   Ajustement& f = fenetreChargee();
   const std::string chemin = Chemin_Fichier_Couleur(Fic_Nuancier);
   std::vector<std::string> lignes;
-  if (chemin.empty() || !Fichier_Existe(chemin) || !platform::readLines(chemin, &lignes)) return;
+  if (chemin.empty() || !Fichier_Existe(chemin) || !Fichier_Lisible(chemin) || !platform::readLines(chemin, &lignes))
+    return;
   f.Text2.setText(Details_Nuancier(lignes, platform::ShortDateNow(), Nom_Fichier(Img_Active), Nom_Nuancier(),
                                    NbNuancier));
 }

@@ -121,6 +121,11 @@ ResultatCorrection Charge_Correction_Scanner(const std::string& etalon,
     r.message = "fichier scanner absent ";
     return r;
   }
+  // Files that are there but may not be read are said so with their cause.
+  if (std::string cause; !platform::checkReadable(etalon, &cause) || !platform::checkReadable(scanner, &cause)) {
+    r.message = cause;
+    return r;
+  }
   cases.calibre = false;
   NbScanner = 0;
   NbEtalon = 0;

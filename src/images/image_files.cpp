@@ -176,6 +176,11 @@ void Ouvre_Image() {
     Aff_Consignes = consignes;
     return;
   }
+  // A picture that is there but may not be read is said so with its cause.
+  if (platform::fileExists(chemin) && !Fichier_Lisible(chemin)) {
+    Aff_Consignes = consignes;
+    return;
+  }
   if (!Charge_Image_Memoire(chemin)) {
     Message_Echec_Chargement(chemin, platform::fileExists(chemin) ? 481 : 53);
     Aff_Consignes = consignes;

@@ -274,7 +274,7 @@ void Remplace_Liste_Images(const std::vector<std::string>& chemins) {
 
 bool appel_img_listchar(const std::string& NomImg) {
   if (!QvlExists()) return false;
-  if (!Fichier_Existe(NomImg, "", 1)) {
+  if (!Fichier_Existe(NomImg, "", 1) || !Fichier_Lisible(NomImg)) {
     Selectionne_Image_Courante();
     return false;
   }

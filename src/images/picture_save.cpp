@@ -47,7 +47,7 @@ void Ecrit_Bmp(const platform::Picture& picture, const std::string& path) {
 }  // namespace
 
 void Signale_Echec_Ecriture(const std::string& path, const std::string& cause) {
-  platform::MsgBox(MSG(144) + path + "\r\n" + cause, platform::vbOKOnly | platform::vbExclamation);
+  Signale_Echec_Fichier(path, cause);
 }
 
 std::string Fic_Extension(const std::string& Efic) {

@@ -324,9 +324,9 @@ void annuleCopies(const std::vector<CopieLocale>& faites) {
 }
 
 // Decides what happens to each planned copy: a file already in place (the same file,
-// or one with the same bytes) is left alone; a different file of that name is replaced
-// only after a Yes to the question naming it. False when the user said No (nothing is
-// copied then) or a file there cannot be read (*error says why).
+// or one with the same bytes) is left alone; a different file of that name, or one this
+// user may not read, is replaced only after a Yes to the question naming it. False when
+// the user said No (nothing is copied then) or a source cannot be read (*error says why).
 bool examineCopies(std::vector<CopieLocale>* copies, std::string* error) {
   std::vector<CopieLocale> retenues;
   for (CopieLocale& c : *copies) {
@@ -336,8 +336,8 @@ bool examineCopies(std::vector<CopieLocale>* copies, std::string* error) {
       continue;
     }
     std::optional<std::string> la = octets(c.destination);
-    if (!la) {
-      // A folder or an unreadable file in the way: the copy will say why it fails.
+    if (!la && platform::folderExists(c.destination)) {
+      // A folder in the way: the copy will say why it fails.
       retenues.push_back(std::move(c));
       continue;
     }
@@ -346,10 +346,16 @@ bool examineCopies(std::vector<CopieLocale>* copies, std::string* error) {
       if (error) *error = c.source + " : lecture impossible";
       return false;
     }
-    if (*nouveau == *la) continue;
+    if (la && *nouveau == *la) continue;
+    // A file this user may not read is asked about as any other; the copy then says
+    // whether it may be replaced.
     if (platform::MsgBox(MSG(116) + platform::vbCrLf + c.destination, platform::vbYesNo) != platform::vbYes) {
       if (error) error->clear();
       return false;
+    }
+    if (!la) {
+      retenues.push_back(std::move(c));
+      continue;
     }
     c.remplace = true;
     c.ancien = std::move(*la);

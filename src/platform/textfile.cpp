@@ -275,12 +275,22 @@ std::string saveTarget(const std::string& path) {
   return ec ? path : target.string();
 }
 
-// True, with the message in *error, when `st`, the status of the file a save of `p`
-// replaces, lets nobody write it: the rename would replace it all the same (and root
-// may write anything), so such a file is refused.
-bool refusedAsReadOnly(const std::string& p, const struct stat& st, std::string* error) {
-  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0) return false;
-  setError(error, "Impossible d'enregistrer le fichier " + p + " : le fichier est en lecture seule");
+// True, with the message in *error, when the file `target` (a save of `p` replaces it,
+// `st` its status) may not be written by the user running the program: the rename
+// would replace it all the same, the folder allowing it. A file whose write bits are
+// all off is read-only whoever runs the program (root may write anything); otherwise
+// the system judges the write for this user's effective ids.
+bool refusedReplacement(const std::string& p, const std::string& target, const struct stat& st,
+                        std::string* error) {
+  const std::string debut = "Impossible d'enregistrer le fichier " + p + " : ";
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    setError(error, debut + "le fichier est en lecture seule");
+    return true;
+  }
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return false;
+  const int code = errno;
+  if (code != EACCES && code != EPERM) return false;  // the save itself reports the rest
+  setError(error, debut + systemCause(code));
   return true;
 }
 
@@ -432,11 +442,14 @@ std::vector<std::string> splitLines(const std::string& text) {
   return lines;
 }
 
-bool readBytes(const std::string& path, std::string* bytes, std::string* error) {
-  const std::string p = normalizePath(path);
+namespace {
+
+// Descriptor of the regular file p opened for reading (blocking reads), or -1 with
+// *error naming the path and the cause.
+int openRegular(const std::string& p, std::string* error) {
   if (folderExists(p)) {
     setError(error, "Impossible de lire le fichier " + p + " : c'est un dossier");
-    return false;
+    return -1;
   }
   // A named pipe or a device is refused before it is opened; and the file is opened
   // without waiting, so that one put in its place meanwhile is refused at once too
@@ -444,22 +457,39 @@ bool readBytes(const std::string& path, std::string* bytes, std::string* error) 
   struct stat avant {};
   if (::stat(p.c_str(), &avant) == 0 && !S_ISREG(avant.st_mode)) {
     setError(error, "Impossible de lire le fichier " + p + " : ce n'est pas un fichier ordinaire");
-    return false;
+    return -1;
   }
   const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     setError(error, "Impossible d'ouvrir le fichier " + p + " : " + errnoText());
-    return false;
+    return -1;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     setError(error, "Impossible de lire le fichier " + p + " : ce n'est pas un fichier ordinaire");
-    return false;
+    return -1;
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
+
+bool checkReadable(const std::string& path, std::string* error) {
+  const int fd = openRegular(normalizePath(path), error);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+bool readBytes(const std::string& path, std::string* bytes, std::string* error) {
+  const std::string p = normalizePath(path);
+  const int fd = openRegular(p, error);
+  if (fd < 0) return false;
+  struct stat st {};
   std::string data;
-  if (st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
   std::array<char, 65536> buffer{};
   int failure = 0;
   for (;;) {
@@ -522,7 +552,7 @@ bool saveFileAtomic(const std::string& path, const std::string& bytes, std::stri
   // A replaced file keeps its permissions; a new one gets the usual 0666 less the umask.
   struct stat old {};
   const bool replacing = ::stat(target.c_str(), &old) == 0;
-  if (replacing && refusedAsReadOnly(p, old, error)) return false;
+  if (replacing && refusedReplacement(p, target, old, error)) return false;
   std::string temp;
   int failure = 0;
   const int fd = createTemporary(target, replacing ? (old.st_mode & 07777) : 0666, &temp, &failure);
@@ -558,9 +588,11 @@ bool appendLines(const std::string& path, const std::vector<std::string>& lines,
                  std::string* error) {
   const std::string p = normalizePath(path);
   if (!fileExists(p)) return saveFileAtomic(p, encodeLines(lines), error);
-  // A read-only file is said so before its lines are read, whoever may read them.
+  // A file the user may not write is said so before its lines are read, whoever may
+  // read them.
+  const std::string target = saveTarget(p);
   struct stat st {};
-  if (::stat(saveTarget(p).c_str(), &st) == 0 && refusedAsReadOnly(p, st, error)) return false;
+  if (::stat(target.c_str(), &st) == 0 && refusedReplacement(p, target, st, error)) return false;
   std::string existing;
   if (!readBytes(p, &existing, error)) return false;
   const std::string text = joinLines(lines);

@@ -29,6 +29,10 @@ bool readText(const std::string& path, std::string* text, std::string* error = n
 // Raw bytes of a regular file; a folder, a named pipe or a device is refused at once
 // (false, *error saying so) and never opened for a blocking read.
 bool readBytes(const std::string& path, std::string* bytes, std::string* error = nullptr);
+// True when the regular file at path can be opened for reading by the user running the
+// program; false, *error naming the path and the cause ("Impossible d'ouvrir le fichier
+// ... : permission refusée"), otherwise. Nothing is read.
+bool checkReadable(const std::string& path, std::string* error = nullptr);
 
 // Each line followed by CR LF, encoded Windows-1252 (UTF-8 when needed).
 std::string encodeLines(const std::vector<std::string>& lines);
@@ -41,8 +45,10 @@ std::string systemCause(int code);
 // checked, synced to the disk, then renamed over the target (a symbolic link's target
 // is replaced, keeping its permissions). On failure (a full disk among them) the old
 // file is left byte for byte, no temporary stays, false is returned and *error names
-// the path and the cause (systemCause, "le disque est plein"). A file whose write
-// permission bits are all off is read-only and never replaced, whoever runs the program.
+// the path and the cause (systemCause, "le disque est plein"). An existing file is never
+// replaced when the user running the program may not write it: one whose write bits are
+// all off is refused as read-only ("le fichier est en lecture seule") whoever runs the
+// program; one the system does not let this user write, with "permission refusée".
 bool writeLines(const std::string& path, const std::vector<std::string>& lines,
                 std::string* error = nullptr);
 bool saveFileAtomic(const std::string& path, const std::string& bytes,
@@ -55,7 +61,8 @@ bool appendLines(const std::string& path, const std::vector<std::string>& lines,
                  std::string* error = nullptr);
 
 // File system helpers (paths with "/"; "\" also accepted as a separator).
-bool fileExists(const std::string& path);      // a regular file, not a folder
+// A regular file (not a folder) is at path, whether or not this user may read it.
+bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 bool removeFile(const std::string& path);
 bool copyFile(const std::string& from, const std::string& to, std::string* error = nullptr);

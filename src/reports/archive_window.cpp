@@ -46,6 +46,8 @@ void Choix_Fichier_Archive(Fen_Nmst& w) {
   w.Nom_Fic_Archive = a.cancelled || a.path().empty() ? r.fileName : a.path();
   if (!Fichier_Existe(w.Nom_Fic_Archive))
     platform::MsgBox(MSG(144) + " " + w.Nom_Fic_Archive, platform::vbOKOnly);
+  else
+    Fichier_Lisible(w.Nom_Fic_Archive);
 }
 
 bool Bilateral() {

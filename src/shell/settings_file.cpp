@@ -530,9 +530,9 @@ void Applique_Reglages(QVL& f, const Reglages& r, const LectureReglages& l) {
 // Shows why a file could not be read or written.
 void Signale(const std::string& texte) { platform::MsgBox(texte, platform::vbExclamation); }
 
-// The settings file could not be read and no copy of it could be kept: it is not to be
-// replaced by the start values in this run.
-bool g_fichierAGarder = false;
+// The settings file that could not be read and of which no copy could be kept: it is not
+// to be replaced by the start values in this run ("" when there is none).
+std::string g_fichierAGarder;
 
 // A settings file that gave no setting (it could not be read, or none of its lines is
 // a setting): the program goes on with the start values, and the file is kept aside
@@ -545,7 +545,7 @@ void Garde_Fichier_Illisible(const std::string& chemin, const std::string& cause
   if (platform::readBytes(chemin, &octets) && platform::saveFileAtomic(copie, octets)) {
     Signale(debut + "le fichier est conservé sous " + copie);
   } else {
-    g_fichierAGarder = true;
+    g_fichierAGarder = chemin;
     Signale(debut + "le fichier ne sera pas remplacé");
   }
 }
@@ -610,6 +610,7 @@ Reglages Reglages_Courants() {
 
 void Lire_Parametres() {
   Export_Fait = false;
+  g_fichierAGarder.clear();
   QVL& f = Qvl();
   try {
     // The welcome panel stays only when no line of the file has a key.
@@ -642,7 +643,8 @@ void Lire_Parametres() {
 
 bool Sauve_Parametres(int /*flag*/) {
   std::string erreur;
-  if (g_fichierAGarder && platform::fileExists(Chemin_Parametres())) {
+  if (!g_fichierAGarder.empty() && g_fichierAGarder == Chemin_Parametres() &&
+      platform::fileExists(Chemin_Parametres())) {
     Signale(Chemin_Parametres() + " n'a pas pu être lu : il n'est pas remplacé");
     return false;
   }

@@ -107,11 +107,11 @@ std::string Chemin_Parametres();
 Reglages Reglages_Courants();
 
 // Reads the settings file into the variables and the main window's controls; when
-// it is missing, shows MSG(114) + " Qvrl.dat", sets Rep_Data to the program folder
-// and creates it. A file that gives no setting (unreadable, or text without one
-// setting) is never taken silently for the start values: a message says so and the
-// file is kept as path + ".illisible" (when even that fails, Sauve_Parametres leaves
-// the file alone for the rest of the run). Then loads the language file when Langue
+// no file is there, shows MSG(114) + " Qvrl.dat", sets Rep_Data to the program folder
+// and creates it. A file that gives no setting (one this user may not read, or text
+// without one setting) is never taken silently for the start values: a message names
+// it with the cause and the file is kept as path + ".illisible" (when even that fails,
+// Sauve_Parametres leaves that file alone until the settings are read again). Then loads the language file when Langue
 // is not "fr", and Calib_Images(0) := Calibrage. Never fails: refused values keep their
 // defaults.
 void Lire_Parametres();

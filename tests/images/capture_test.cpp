@@ -32,6 +32,7 @@
 #include "platform/scanner.h"
 #include "platform/textfile.h"
 #include "statwindow/stat_state.h"
+#include "support/ordinary_user.h"
 #include "support/user_input.h"
 
 namespace {
@@ -302,6 +303,37 @@ TEST_F(Captures, AnExistingCaptureFileAsksAndNoWritesNone) {
   EXPECT_EQ(decoded(existing).widthPixels(), 40);
   EXPECT_EQ(Img_Active, existing);
   EXPECT_EQ(Num_Capture, 2);
+}
+
+// A paste kept as a capture, as the ordinary user in a folder that user may write, over
+// a capture file the user may not write: it is there, so the question is asked; Yes is
+// refused with its cause and the file kept whole.
+TEST_F(Captures, ACaptureFileTheUserMayNotWriteIsAskedAboutAndKept) {
+  Sauve_Captures(1) = true;
+  ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+  ASSERT_EQ(chmod((folder_ / "prog").c_str(), 0777), 0);
+  const std::string capture = in("P1.bmp");
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
+    SCOPED_TRACE(c.what);
+    if (!test_support::makeFileOfAUser(capture, "ancienne", c)) continue;   // another user's file needs root
+    const test_support::Kept avant = test_support::keptOf(capture);
+    std::filesystem::remove(Chemin_Image_Temporaire());
+    dialogs_->clear();
+    dialogs_->answerMsgBox(platform::vbYes);
+    dialogs_->answerMsgBox(platform::vbOK);
+    platform::Clipboard::setImage(platform::Picture::filled(40, 30, 0x2040C0));
+    {
+      const test_support::OrdinaryUserScope asUser;
+      ASSERT_TRUE(asUser.active());
+      user::click(Qvl().MnuFIC(4));
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              " attention, le fichier " + capture + " existe déjà et sera écrasé. Continuer ?",
+                              MSG(144) + capture + "\r\nImpossible d'enregistrer le fichier " + capture + " : " +
+                                  c.cause}));
+    EXPECT_TRUE(test_support::keptOf(capture) == avant);
+    EXPECT_EQ(Num_Capture, 1);
+  }
 }
 
 TEST_F(Captures, AFailedCaptureWriteShowsThePathAndKeepsTheNumber) {

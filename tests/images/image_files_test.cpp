@@ -19,6 +19,7 @@
 #include "platform/clipboard.h"
 #include "platform/textfile.h"
 #include "measure/measure_state.h"
+#include "support/ordinary_user.h"
 #include "support/user_input.h"
 
 namespace {
@@ -258,6 +259,53 @@ TEST_F(ImageFiles, AFileThatCannotBeLoadedChangesNothing) {
   dialogs_->answerMsgBox(platform::vbOK);
   Ouvre_Image();
   expectUnchanged(before);
+}
+
+// Fichiers > "Ouvrir Image" and a pick in the image list, as the ordinary user in a
+// folder that user may write: a picture that is there but may not be read is told with
+// its path and cause, and the picture shown stays; one that may be read opens.
+TEST_F(ImageFiles, APictureTheUserMayNotReadKeepsTheOneShown) {
+  QVL& f = Qvl();
+  oneShown();
+  ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+  std::string octets;
+  ASSERT_TRUE(platform::readBytes(bmp("modele.bmp", 300, 200), &octets));
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
+    SCOPED_TRACE(c.what);
+    const std::string p = (folder_ / ("autre_" + std::to_string(c.mode) + ".bmp")).string();
+    if (!test_support::makeFileOfAUser(p, octets, c)) continue;   // another user's file needs root
+    const State before = state();
+    dialogs_->clear();
+    dialogs_->answerOpen({p});
+    dialogs_->answerMsgBox(platform::vbNo);   // keep the list
+    if (test_support::unreadable(c)) dialogs_->answerMsgBox(platform::vbOK);
+    {
+      const test_support::OrdinaryUserScope asUser;
+      ASSERT_TRUE(asUser.active());
+      user::click(f.MnuFIC(1));
+    }
+    if (!test_support::unreadable(c)) {
+      EXPECT_EQ(Img_Active, p);
+      EXPECT_EQ(f.picbase.picture().widthPixels(), 300);
+      continue;
+    }
+    const std::string refus = MSG(144) + p + "\r\nImpossible d'ouvrir le fichier " + p + " : permission refusée";
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1], refus);
+    expectUnchanged(before);
+    // Listed all the same (a trame may name it), it is refused when picked.
+    const int numero = Ajoute_Image_Liste(p);
+    ASSERT_GT(numero, 0);
+    const State listed = state();
+    dialogs_->clear();
+    dialogs_->answerMsgBox(platform::vbOK);
+    {
+      const test_support::OrdinaryUserScope asUser;
+      f.ListImgAff.setListIndex(numero - 1);
+    }
+    EXPECT_EQ(messages(), std::vector<std::string>{refus});
+    expectUnchanged(listed);
+  }
 }
 
 TEST_F(ImageFiles, AFiftyFirstImageIsRefused) {

@@ -222,6 +222,33 @@ TEST_F(PictureSave, CancelInTheOverwriteQuestionKeepsTheFile) {
   EXPECT_EQ(octets(out), octets(source_));
 }
 
+// Fichiers > "Sauver l'image", as the ordinary user in a folder that user may write,
+// over a file the user may not write: it is there, so "écraser le fichier existant ?"
+// is asked; OK is refused with its cause and the file kept whole.
+TEST_F(PictureSave, AFileTheUserMayNotWriteIsAskedAboutAndKept) {
+  Format_Image = 0;
+  ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+  const std::string out = path("existe.bmp");
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
+    SCOPED_TRACE(c.what);
+    if (!test_support::makeFileOfAUser(out, "ancien", c)) continue;   // another user's file needs root
+    const test_support::Kept avant = test_support::keptOf(out);
+    dialogs_->clear();
+    dialogs_->answerSave(out);
+    dialogs_->answerMsgBox(platform::vbOK);
+    dialogs_->answerMsgBox(platform::vbOK);
+    {
+      const test_support::OrdinaryUserScope asUser;
+      ASSERT_TRUE(asUser.active());
+      user::click(Qvl().MnuFIC(15));
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              MSG(116) + "\r\n" + out,
+                              MSG(144) + out + "\r\nImpossible d'enregistrer le fichier " + out + " : " + c.cause}));
+    EXPECT_TRUE(test_support::keptOf(out) == avant);
+  }
+}
+
 TEST_F(PictureSave, NothingIsAskedWithNoPictureOrAnUnknownFormat) {
   QVL& f = Qvl();
   Format_Image = 4;   // an image-format item without an extension

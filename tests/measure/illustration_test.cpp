@@ -300,6 +300,47 @@ TEST_F(Illustration, ExistingReferenceReplacedOrKept) {
   EXPECT_FALSE(std::filesystem::exists(dir_.file("champ.1_Ref_4.bmp")));
 }
 
+// A reference picture the ordinary user may not write, or not read, in a folder that
+// user may write: it is there, so the question is asked; Yes is refused with its cause
+// and the file kept whole; No takes the first name with no file at all, never one
+// whose file may not be read.
+TEST_F(Illustration, AReferenceTheUserMayNotWriteIsAskedAboutAndKept) {
+  const std::string nom = dir_.file("champ.1_Ref.bmp");
+  const std::string deuxieme = dir_.file("champ.1_Ref_2.bmp");
+  const std::string libre = dir_.file("champ.1_Ref_3.bmp");
+  const std::string dossier = std::filesystem::path(image_).parent_path().string();
+  ASSERT_EQ(chmod(dossier.c_str(), 0777), 0);
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
+    SCOPED_TRACE(c.what);
+    if (!test_support::makeFileOfAUser(nom, "ancienne", c) ||
+        !test_support::makeFileOfAUser(deuxieme, "deuxième", c))
+      continue;   // another user's file needs root
+    const test_support::Kept avant = test_support::keptOf(nom), avant2 = test_support::keptOf(deuxieme);
+    dialogs_->clear();
+    dialogs_->answerMsgBox(platform::vbYes);
+    dialogs_->answerMsgBox(platform::vbOK);
+    dialogs_->answerMsgBox(platform::vbNo);
+    {
+      const test_support::OrdinaryUserScope utilisateur;
+      ASSERT_TRUE(utilisateur.active());
+      reference(kDebut, [] {
+        enregistreEtReste();
+        enregistre();
+      });
+    }
+    const std::string question = " le fichier " + nom + " existe déjà ... oui= Ecraser / Non = nouveau Ref";
+    EXPECT_EQ(messages(), (std::vector<std::string>{question,
+                                                    MSG(144) + nom + "\r\nImpossible d'enregistrer le fichier " +
+                                                        nom + " : " + c.cause,
+                                                    question}));
+    EXPECT_TRUE(test_support::keptOf(nom) == avant);
+    EXPECT_TRUE(test_support::keptOf(deuxieme) == avant2);
+    EXPECT_EQ(platform::Picture::load(libre).widthPixels(), kLargeur);
+    std::filesystem::remove(libre);
+  }
+  ASSERT_EQ(chmod(dossier.c_str(), 0755), 0);
+}
+
 TEST(IllustrationNames, ReferenceNames) {
   EXPECT_EQ(Nom_Reference("/a/b/champ.1.bmp", false), "/a/b/champ.1_Ref.bmp");
   EXPECT_EQ(Nom_Reference("/a/b/spore.jpeg", true), "/a/b/spore_Ref.jpg");

@@ -331,6 +331,31 @@ TEST_F(SessionTransfer, AFailedTrameLeavesTheFolderAsItWas) {
   EXPECT_EQ(Fic_Session, "avant.trm");
 }
 
+// As the ordinary user in a folder that user may write, a picture of the same name the
+// user may not write, readable or not: it is asked about, and Yes is refused with its
+// cause; the picture keeps its bytes, owner and mode and no trame is written.
+TEST_F(SessionTransfer, AFileTheUserMayNotWriteIsAskedAboutThenKept) {
+  ASSERT_EQ(chmod(target_.file("").c_str(), 0777), 0);
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
+    SCOPED_TRACE(c.what);
+    if (!test_support::makeFileOfAUser(other_, otherBytes_, c)) continue;   // needs root
+    const test_support::Kept avant = test_support::keptOf(other_);
+    dialogs_->clear();
+    dialogs_->answerMsgBox(platform::vbYes);
+    dialogs_->answerMsgBox(platform::vbOK);
+    {
+      const test_support::OrdinaryUserScope asUser;
+      ASSERT_TRUE(asUser.active());
+      transfer();
+    }
+    EXPECT_EQ(messages(), (std::vector<std::string>{question(), MSG(144) + target_.file("session.trm") + SautLigne +
+                                                                    "Impossible d'enregistrer le fichier " + other_ +
+                                                                    " : " + c.cause}));
+    EXPECT_TRUE(test_support::keptOf(other_) == avant);
+    EXPECT_EQ(filesIn(target_.file("")), before_);
+  }
+}
+
 // A session whose rows have no image listed is refused with its reason: its trame
 // could not be read back.
 TEST_F(TrameDialogs, RowsWithoutImagesAreNotSaved) {
@@ -484,4 +509,66 @@ TEST_F(SavesRefused, EachSaysWhichFileAndWhyAndKeepsTheDisk) {
   ASSERT_TRUE(user::choose(f.MnuFIC(9)));
   EXPECT_EQ(messages(), std::vector<std::string>{MSG(116)});
   EXPECT_EQ(bytesOf(images_.file("gardee.trm")).substr(0, 15), "INDPRES=True\r\nN");
+}
+
+// Fichiers > "Sauver la trame" and the export, as the ordinary user in a folder that
+// user may write, over a file the user may not write: the overwrite question is asked
+// (the file is there, readable or not), then the save is refused with its cause and
+// the file keeps its bytes, owner and mode.
+TEST_F(SavesRefused, AFileTheUserMayNotWriteIsAskedAboutThenKept) {
+  QVL& f = Qvl();
+  ASSERT_EQ(chmod(folder().c_str(), 0777), 0);
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
+    for (const bool trame : {true, false}) {
+      const std::string path = images_.file(trame ? "gardee.trm" : "gardee.csv");
+      SCOPED_TRACE(std::string(c.what) + " " + path);
+      if (!test_support::makeFileOfAUser(path, "ancien\r\n", c)) continue;   // needs root
+      const test_support::Kept avant = test_support::keptOf(path);
+      const std::string session = Fic_Session;
+      dialogs_->clear();
+      dialogs_->answerSave(path);
+      dialogs_->answerMsgBox(platform::vbOK);   // "écraser le fichier existant ?"
+      dialogs_->answerMsgBox(platform::vbOK);   // the failure
+      {
+        const test_support::OrdinaryUserScope asUser;
+        ASSERT_TRUE(asUser.active());
+        ASSERT_TRUE(user::choose(trame ? f.MnuFIC(9) : f.MnuEDit(1)));
+        // The export first shows its comment panel, which its button validates.
+        EXPECT_TRUE(trame || user::click(f.Bout_dial(28)));
+      }
+      const std::string cause = "Impossible d'enregistrer le fichier " + path + " : " + c.cause;
+      const std::vector<std::string> m = messages();
+      ASSERT_EQ(m.size(), 2u);
+      EXPECT_EQ(m[0].rfind(MSG(116), 0), 0u) << m[0];
+      EXPECT_EQ(m[1], trame ? MSG(144) + path + SautLigne + cause : MSG(144) + " :  " + path + "\r\n" + cause);
+      EXPECT_TRUE(test_support::keptOf(path) == avant);
+      EXPECT_EQ(Fic_Session, session);
+    }
+  }
+}
+
+// Fichiers > "Charger la trame" as the ordinary user on a trame that is there but may
+// not be read: the file and the cause are told and nothing is loaded.
+TEST_F(SavesRefused, ATrameTheUserMayNotReadLoadsNothing) {
+  ASSERT_EQ(chmod(folder().c_str(), 0777), 0);
+  const std::string texte = bytesOf(golden("program_2d")), path = images_.file("autre.trm");
+  const std::vector<std::string> grille = gridLines();
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
+    SCOPED_TRACE(c.what);
+    if (!test_support::unreadable(c) || !test_support::makeFileOfAUser(path, texte, c)) continue;
+    dialogs_->clear();
+    dialogs_->answerOpen({path});
+    dialogs_->answerMsgBox(platform::vbYes);   // the measurements shown are given up
+    dialogs_->answerMsgBox(platform::vbOK);
+    {
+      const test_support::OrdinaryUserScope asUser;
+      ASSERT_TRUE(asUser.active());
+      ASSERT_TRUE(user::choose(Qvl().MnuFIC(10)));
+    }
+    EXPECT_EQ(messages().back(),
+              MSG(144) + path + SautLigne + "Impossible d'ouvrir le fichier " + path + " : permission refusée");
+    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(gridLines(), grille);
+    EXPECT_EQ(Fic_Trame, images_.file("program_2d.trm"));
+  }
 }

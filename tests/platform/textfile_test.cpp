@@ -295,6 +295,36 @@ TEST_F(TextFileTest, AFileThatCannotBeReadIsNotAppendedTo) {
   EXPECT_EQ(bytesOf("f.txt"), "nouveau");
 }
 
+// As the ordinary user in a folder that user may write, over a file that user may not
+// write (the rename would replace it all the same): a save, an append and a copy are
+// refused with the cause, and the file keeps its bytes, owner and mode.
+TEST(AFileTheUserMayNotWrite, IsNeverReplaced) {
+  std::string dir = (test_support::folderForOrdinaryUser() / "qv-other-XXXXXX").string();
+  ASSERT_NE(mkdtemp(dir.data()), nullptr);
+  ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+  const std::string file = dir + "/Qvrl.dat", source = dir + "/source.txt";
+  ASSERT_TRUE(saveFileAtomic(source, "copie"));
+  ASSERT_EQ(chmod(source.c_str(), 0644), 0);
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
+    for (int action = 0; action < 3; ++action) {
+      SCOPED_TRACE(std::string(c.what) + " " + std::to_string(action));
+      if (!test_support::makeFileOfAUser(file, "ancien\r\n", c)) continue;   // another user's file needs root
+      const test_support::Kept avant = test_support::keptOf(file);
+      std::string error;
+      {
+        const test_support::OrdinaryUserScope asUser;
+        ASSERT_TRUE(asUser.active());
+        EXPECT_FALSE(action == 0   ? saveFileAtomic(file, "nouveau", &error)
+                     : action == 1 ? platform::appendLines(file, {"suite"}, &error)
+                                   : platform::copyFile(source, file, &error));
+      }
+      EXPECT_EQ(error, "Impossible d'enregistrer le fichier " + file + " : " + c.cause);
+      EXPECT_TRUE(test_support::keptOf(file) == avant);
+    }
+  }
+  fs::remove_all(dir);
+}
+
 // The causes a user meets are said in French; the others keep the system's text.
 TEST(SystemCause, CausesAUserMeetsAreInFrench) {
   const struct {

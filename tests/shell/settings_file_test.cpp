@@ -1013,6 +1013,59 @@ TEST_F(SettingsWindow, Utf16FileWithoutItsMarkIsRead) {
   }
 }
 
+// The settings file at start and Fichiers > "Sauver les paramètres", as the ordinary user
+// in a program folder that user may write: the user's own file at 0000, another user's
+// at 0600 and at 0644. A file that cannot be read is told with its cause, the run goes
+// on with the start values and the file is neither created again nor replaced; one
+// that can be read gives its settings and the save is refused.
+TEST_F(SettingsWindow, AFileTheUserMayNotReadOrWriteIsKeptWhole) {
+  const std::string chemin = path("Qvrl.dat");
+  const std::string illisible = chemin + " illisible (Impossible d'ouvrir le fichier " + chemin +
+                                " : permission refusée) : réglages par défaut ; le fichier ne sera pas remplacé";
+  const struct {
+    mode_t mode;
+    bool own;
+    Lines atStart, onSave;
+  } cases[] = {
+      {0000, true, {illisible}, {chemin + " n'a pas pu être lu : il n'est pas remplacé"}},
+      {0600, false, {illisible}, {chemin + " n'a pas pu être lu : il n'est pas remplacé"}},
+      {0644, false, {}, {"Impossible d'enregistrer le fichier " + chemin + " : permission refusée"}},
+  };
+  ASSERT_EQ(chmod(dir_.c_str(), 0777), 0);
+  const std::string contenu = "UTILISATEUR =Propriétaire\r\n";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    if (!c.own && geteuid() != 0) continue;   // another user's file needs root to make it
+    d_->clear();
+    put("Qvrl.dat", contenu);
+    const uid_t owner = c.own && geteuid() == 0 ? test_support::kOrdinaryUid : geteuid();
+    ASSERT_EQ(chown(chemin.c_str(), owner, owner == 0 ? 0 : test_support::kOrdinaryGid), 0);
+    ASSERT_EQ(chmod(chemin.c_str(), c.mode), 0);
+    Nom_Utilisateur = "avant";
+    for (std::size_t k = 0; k < c.atStart.size() + c.onSave.size(); ++k) d_->answerMsgBox(platform::vbOK);
+    Lines atStart;
+    {
+      const test_support::OrdinaryUserScope asUser;
+      ASSERT_TRUE(asUser.active());
+      Lire_Parametres();
+      atStart = messages();
+      user::click(Qvl().MnuFIC(8));
+    }
+    EXPECT_EQ(atStart, c.atStart);
+    Lines onSave = messages();
+    onSave.erase(onSave.begin(), onSave.begin() + static_cast<long>(atStart.size()));
+    EXPECT_EQ(onSave, c.onSave);
+    EXPECT_EQ(Nom_Utilisateur, c.atStart.empty() ? "Propriétaire" : "avant");
+    struct stat st {};
+    ASSERT_EQ(::stat(chemin.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_mode & 07777, c.mode);
+    ASSERT_EQ(chmod(chemin.c_str(), 0644), 0);
+    EXPECT_EQ(bytesOf(chemin), contenu);
+    EXPECT_FALSE(platform::fileExists(chemin + ".illisible"));
+  }
+}
+
 // A file in which no line is a setting is not taken silently for the start values:
 // the user is told, and the file is kept aside byte for byte before the next save
 // replaces it.

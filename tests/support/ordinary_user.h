@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -120,5 +121,58 @@ class OrdinaryUserScope {
   bool changed_ = false;
   bool active_ = false;
 };
+
+
+// A file handed to the ordinary user: the user's own, or another user's (root's), and
+// its mode.
+struct FileOfAUser {
+  const char* what;
+  bool own;
+  mode_t mode;
+  const char* cause;   // why a save over it is refused
+};
+// The files an ordinary user meets in a folder that user may write.
+inline const FileOfAUser kFilesOfAUser[] = {
+    {"own file at 0000", true, 0000, "le fichier est en lecture seule"},
+    {"another user's file at 0644", false, 0644, "permission refusée"},
+    {"another user's file at 0600", false, 0600, "permission refusée"},
+};
+
+// True when the file `c` cannot be read by the ordinary user.
+inline bool unreadable(const FileOfAUser& c) { return (c.mode & S_IROTH) == 0; }
+
+// Writes `bytes` to path and gives the file its owner and mode; false (nothing made)
+// when it is to be another user's and the tests do not run as root.
+inline bool makeFileOfAUser(const std::string& path, const std::string& bytes, const FileOfAUser& c) {
+  if (!c.own && geteuid() != 0) return false;
+  std::error_code ec;
+  std::filesystem::remove(path, ec);
+  if (FILE* out = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+  }
+  if (c.own && geteuid() == 0 && chown(path.c_str(), kOrdinaryUid, kOrdinaryGid) != 0) return false;
+  return chmod(path.c_str(), c.mode) == 0;
+}
+
+// The owner, mode and bytes of a file, read as the test's own user.
+struct Kept {
+  uid_t owner = 0;
+  mode_t mode = 0;
+  std::string bytes;
+  bool operator==(const Kept& o) const { return owner == o.owner && mode == o.mode && bytes == o.bytes; }
+};
+inline Kept keptOf(const std::string& path) {
+  Kept k;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || chmod(path.c_str(), 0600) != 0) return k;
+  k = {st.st_uid, st.st_mode & 07777, {}};
+  if (FILE* in = std::fopen(path.c_str(), "rb")) {
+    for (int ch; (ch = std::fgetc(in)) != EOF;) k.bytes.push_back(static_cast<char>(ch));
+    std::fclose(in);
+  }
+  static_cast<void>(chmod(path.c_str(), k.mode));
+  return k;
+}
 
 }  // namespace test_support
