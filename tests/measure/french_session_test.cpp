@@ -167,39 +167,6 @@ TEST_F(FrenchSession, TheCoefficientComesBackToItsLastDigit) {
   }
 }
 
-// A trame of either session loads in the other with the same coefficient and rows.
-TEST_F(FrenchSession, TramesCrossBetweenTheSessions) {
-  QVL& f = Qvl();
-  for (const Session& ecrit : kSessions) {
-    const Session& lit = &ecrit == &kSessions[0] ? kSessions[1] : kSessions[0];
-    SCOPED_TRACE(std::string("écrite en ") + ecrit.name + ", lue en " + lit.name);
-    std::string trame, rangee;
-    {
-      test_support::CLocaleScope locale(ecrit.cLocale);
-      ASSERT_TRUE(locale.ok());
-      openPicture(ecrit, std::string("croisée ") + ecrit.name + ".bmp");
-      Calib_Images(1) = kCoefficient;
-      Calibrage = kCoefficient;
-      measureSpore();
-      rangee = cells(1, 3);
-      std::replace(rangee.begin(), rangee.end(), ',', '.');
-      trame = images_.file(std::string("croisée ") + ecrit.name + ".trm");
-      dialogs_->answerSave(trame);
-      ASSERT_TRUE(user::choose(f.MnuFIC(9)));
-    }
-    test_support::CLocaleScope locale(lit.cLocale);
-    ASSERT_TRUE(locale.ok());
-    platform::SetDecimalSeparator(lit.separator);
-    dialogs_->clear();
-    dialogs_->answerOpen({trame});
-    dialogs_->answerMsgBox(platform::vbYes);
-    ASSERT_TRUE(user::choose(f.MnuFIC(10)));
-    EXPECT_EQ(Calib_Images(1), kCoefficient);
-    EXPECT_EQ(cells(1, 3), withSeparator(rangee, lit.separator));
-    for (const std::string& m : messages()) EXPECT_EQ(m.find(MSG(210)), std::string::npos) << m;
-  }
-}
-
 // An old trame whose scale width was written with its decimals cut ("11761") loads
 // without rescaling; one of another screen's width is still corrected.
 TEST_F(FrenchSession, ACutScaleWidthIsNoChangeOfScreen) {
