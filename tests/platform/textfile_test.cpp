@@ -217,34 +217,39 @@ TEST_F(TextFileTest, SaveIntoMissingFolderFails) {
 }
 
 // A file whose write bits are all off is read-only: no save, no append and no copy
-// replaces it, root included, and the message names it and says why. One write bit
-// is enough for it to be replaced, keeping its mode.
+// replaces it, root included, and the message names it and says why. Root replaces a
+// file with one write bit, keeping its mode; its owner, only when that bit is the
+// owner's (the system refuses the others to the owner: "permission refusée").
 TEST_F(TextFileTest, AReadOnlyFileIsNeverReplaced) {
   const struct {
     mode_t mode;
-    bool replaced;
-  } cases[] = {{0444, false}, {0400, false}, {0000, false}, {0555, false}, {0200, true}, {0644, true}, {0464, true}};
+    bool byRoot, byOwner;
+  } cases[] = {{0444, false, false}, {0400, false, false}, {0000, false, false}, {0555, false, false},
+               {0200, true, true},   {0644, true, true},   {0464, true, false}};
   put("source.txt", "copie");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mode);
+    const bool replaced = geteuid() == 0 ? c.byRoot : c.byOwner;
     put("f.txt", "ancien\r\n");
     ASSERT_EQ(chmod(path("f.txt").c_str(), c.mode), 0);
-    const std::string refused = "Impossible d'enregistrer le fichier " + path("f.txt") + " : le fichier est en lecture seule";
+    const bool readOnly = (c.mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    const std::string refused = "Impossible d'enregistrer le fichier " + path("f.txt") + " : " +
+                                (readOnly ? "le fichier est en lecture seule" : "permission refusée");
     std::string error;
-    EXPECT_EQ(saveFileAtomic(path("f.txt"), "nouveau", &error), c.replaced);
-    EXPECT_EQ(error, c.replaced ? "" : refused);
+    EXPECT_EQ(saveFileAtomic(path("f.txt"), "nouveau", &error), replaced);
+    EXPECT_EQ(error, replaced ? "" : refused);
     error.clear();
     // An append writes the old lines again with the new ones: a file the running user
     // may write but not read (only root reads every file) is refused for that.
     const bool readable = geteuid() == 0 || (c.mode & S_IRUSR) != 0;
     const std::string unreadable = "Impossible d'ouvrir le fichier " + path("f.txt") + " : permission refusée";
-    EXPECT_EQ(platform::appendLines(path("f.txt"), {"suite"}, &error), c.replaced && readable);
-    EXPECT_EQ(error, !c.replaced ? refused : readable ? "" : unreadable);
+    EXPECT_EQ(platform::appendLines(path("f.txt"), {"suite"}, &error), replaced && readable);
+    EXPECT_EQ(error, !replaced ? refused : readable ? "" : unreadable);
     error.clear();
-    EXPECT_EQ(platform::copyFile(path("source.txt"), path("f.txt"), &error), c.replaced);
-    EXPECT_EQ(error, c.replaced ? "" : refused);
+    EXPECT_EQ(platform::copyFile(path("source.txt"), path("f.txt"), &error), replaced);
+    EXPECT_EQ(error, replaced ? "" : refused);
     ASSERT_EQ(chmod(path("f.txt").c_str(), 0600), 0);
-    EXPECT_EQ(bytesOf("f.txt"), c.replaced ? "copie" : "ancien\r\n");
+    EXPECT_EQ(bytesOf("f.txt"), replaced ? "copie" : "ancien\r\n");
     int entries = 0;
     for (const auto& e : fs::directory_iterator(dir_)) entries += e.is_regular_file() ? 1 : 0;
     EXPECT_EQ(entries, 2);

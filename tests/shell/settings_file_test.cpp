@@ -1039,7 +1039,9 @@ TEST_F(SettingsWindow, AFileTheUserMayNotReadOrWriteIsKeptWhole) {
     d_->clear();
     put("Qvrl.dat", contenu);
     const uid_t owner = c.own && geteuid() == 0 ? test_support::kOrdinaryUid : geteuid();
-    ASSERT_EQ(chown(chemin.c_str(), owner, owner == 0 ? 0 : test_support::kOrdinaryGid), 0);
+    if (geteuid() == 0) {
+      ASSERT_EQ(chown(chemin.c_str(), owner, owner == 0 ? 0 : test_support::kOrdinaryGid), 0);
+    }
     ASSERT_EQ(chmod(chemin.c_str(), c.mode), 0);
     Nom_Utilisateur = "avant";
     for (std::size_t k = 0; k < c.atStart.size() + c.onSave.size(); ++k) d_->answerMsgBox(platform::vbOK);
