@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "colour_fixture.h"
+#include "platform/textfile.h"
+#include "support/ordinary_user.h"
 
 namespace {
 
@@ -237,6 +239,33 @@ TEST_F(ChartFile, UnreadableFileChangesNothing) {
   EXPECT_EQ(Nuancier_Noms(3), " Russula sp.");
   EXPECT_EQ(Compte_Entrees_Liste(dir_.file("absent.Nua")), 0);
   EXPECT_EQ(Charge_Nuancier("", cases).etat, ChargementNuancier::Illisible);
+}
+
+// A chart that is there but may not be read, as the ordinary user: the message says why
+// and the chart loaded stays.
+TEST_F(ChartFile, AChartTheUserMayNotReadSaysWhy) {
+  CasesCouleur cases;
+  ASSERT_EQ(Charge_Nuancier(dataFile("chart/archive/Archv_Nuancier.nua"), cases).etat,
+            ChargementNuancier::Charge);
+  ASSERT_EQ(chmod(dir_.path().c_str(), 0777), 0);
+  std::string octets;
+  ASSERT_TRUE(platform::readBytes(dataFile("chart/archive/Archv_Nuancier.nua"), &octets));
+  for (const test_support::FileOfAUser& c : test_support::kFilesOfAUser) {
+    if (!test_support::unreadable(c)) continue;
+    SCOPED_TRACE(c.what);
+    const std::string path = dir_.file("autre.Nua");
+    if (!test_support::makeFileOfAUser(path, octets, c)) continue;   // another user's file needs root
+    ResultatNuancier r;
+    {
+      const test_support::OrdinaryUserScope asUser;
+      ASSERT_TRUE(asUser.active());
+      r = Charge_Nuancier(path, cases);
+    }
+    EXPECT_EQ(r.etat, ChargementNuancier::Illisible);
+    EXPECT_EQ(r.message, "autre.Nua problème chargement fichier de référence (Impossible d'ouvrir le fichier " +
+                             path + " : permission refusée)");
+    EXPECT_EQ(NbNuancier, 3);
+  }
 }
 
 TEST_F(ChartFile, TableBoundsAreChecked) {
