@@ -557,7 +557,7 @@ double Val(const std::string& s) {
 }
 
 std::optional<double> NumberOfText(const std::string& s) {
-  std::size_t first = s.find_first_not_of(" \t");
+  const std::size_t first = s.find_first_not_of(" \t");
   if (first == std::string::npos) return std::nullopt;
   const std::size_t last = s.find_last_not_of(" \t");
   std::string t = s.substr(first, last - first + 1);
