@@ -3,9 +3,10 @@
 // comma. A picture opened by "Ouvrir Image", a coefficient typed in the calibration
 // panel, one spore measured with the mouse, then "Sauver la Trame" and "Charger la
 // trame" three times: the coefficient comes back to its last digit every time, with no
-// word of the screen's resolution. A colour zone clicked with "Tintavel" writes the row a
-// C session writes, with only the decimal separator changed, and so does the zone
-// measured again from the trame.
+// word of the screen's resolution. An older trame whose scale width was written with its
+// decimals cut loads without a rescale; another screen's width is still corrected. A
+// colour zone clicked with "Tintavel" writes the row a C session writes, with only the
+// decimal separator changed, and so does the zone measured again from the trame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
