@@ -17,6 +17,7 @@
 #include "measure/grid_reset.h"
 #include "measure/measure_state.h"
 #include "measure/redraw.h"
+#include "measure/trame_file.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
 
@@ -244,6 +245,8 @@ void Vide_Listes_Et_Grille() {
     Efface_Grille(1);
     Statistiques_Grille();
   }
+  // Without its pictures the session is no longer the one of its file.
+  Oublie_Fichier_Session();
   Vide_Listes();
 }
 

@@ -62,7 +62,7 @@ bool Confirme_Vider_Grille();
 bool Confirme_Vider_Liste();
 // Empties the lists as Vide_Listes does; a grid holding rows is cleared first with them
 // (the table rows, the grid, its mirror and statistics), so that no row is left naming
-// an image the list no longer holds.
+// an image the list no longer holds; the session file is forgotten.
 void Vide_Listes_Et_Grille();
 // Menu "Effacer liste images": asks as Confirme_Vider_Liste and on Yes empties the
 // lists with the grid's rows (Vide_Listes_Et_Grille) and shows the background picture

@@ -15,6 +15,7 @@
 #include "measure/outline_tool.h"
 #include "measure/redraw.h"
 #include "measure/table_editing.h"
+#include "measure/trame_file.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/flexgrid.h"
@@ -56,6 +57,7 @@ bool Efface_Grille(int flag) {
   LigneCourante = 1;
   Compteur_Lignes = 0;
   Fic_CSV_Import.clear();
+  Oublie_Fichier_Session();
   return true;
 }
 
@@ -131,4 +133,5 @@ void Vide_Grille_Mesures() {
   LigneCourante = 1;
   EtapeClic = 1;
   Fic_CSV_Import.clear();
+  Oublie_Fichier_Session();
 }

@@ -261,9 +261,10 @@ void Calcule_Rapports(int fonction, int ligne) {
 
 bool Sauvegarde_Automatique() {
   QVL& f = Qvl();
-  const std::string chemin = Fichier_Sauvegarde_Auto();
+  const CibleSauvegarde cible = Cible_Sauvegarde_Auto();
+  const std::string& chemin = cible.chemin;
   std::string erreur;
-  if (Ecrit_Trame(chemin, &erreur)) {
+  if (cible.locale ? Ecrit_Trame_Sur_Place(chemin, &erreur) : Ecrit_Trame(chemin, &erreur)) {
     if (g_sauvegardeEnEchec) {
       g_sauvegardeEnEchec = false;
       f.Flash_Permanent_Fin();

@@ -90,6 +90,7 @@ bool sauve(bool locale) {
     return false;
   }
   Fic_Trame = chemin;
+  Rep_Trame_Ok = locale;
   return true;
 }
 

@@ -288,12 +288,21 @@ bool Trame_Relisible(const SessionTrame& s, std::string* error) {
   return false;
 }
 
-bool Ecrit_Trame(const std::string& path, std::string* error) {
-  const SessionTrame s = Session_Courante();
-  if (!Trame_Relisible(s, error)) return false;
+namespace {
+
+// Writes the lines of a session to path; Fic_Session := path when written.
+bool ecritSession(const std::string& path, const SessionTrame& s, std::string* error) {
   if (!platform::writeLines(path, Lignes_Trame(s), error)) return false;
   Fic_Session = path;
   return true;
+}
+
+}  // namespace
+
+bool Ecrit_Trame(const std::string& path, std::string* error) {
+  const SessionTrame s = Session_Courante();
+  if (!Trame_Relisible(s, error)) return false;
+  return ecritSession(path, s, error);
 }
 
 namespace {
@@ -374,29 +383,51 @@ bool Ecrit_Trame_Locale(const std::string& path, std::string* error) {
   std::string dossier = Rep_Fichier(path);
   if (dossier.empty()) dossier = platform::App::Path() + "/";
   const std::string cible = platform::normalizePath(dossier);
-  std::vector<CopieLocale> copies;
-  if (!Fic_Calib.empty()) {
-    const std::string calib = platform::findFileNoCase(platform::App::Path(), Fic_Calib);
-    if (!calib.empty() && platform::fileExists(calib)) copies.push_back({calib, cible + Nom_Fichier(calib), false, {}});
-  }
-  std::vector<std::string> pris;
-  std::vector<std::pair<std::string, std::string>> nommees;   // source, name given
-  for (std::string& image : s.images) {
+  // Each listed image as the disk names it.
+  std::vector<std::string> trouves;
+  for (const std::string& image : s.images) {
     const std::string trouve = platform::findFileNoCase(Rep_Fichier(image), Nom_Fichier(image));
     if (trouve.empty() || !platform::fileExists(trouve)) {
       if (error) *error = image + ": image not found";
       return false;
     }
-    const std::string source = platform::normalizePath(trouve);
-    std::string nom;
-    for (const auto& [dejaSource, dejaNom] : nommees)
-      if (dejaSource == source) nom = dejaNom;
-    if (nom.empty()) {
-      nom = Nom_Local_Unique(Nom_Fichier(trouve), &pris);
-      nommees.emplace_back(source, nom);
-      copies.push_back({trouve, cible + nom, false, {}});
+    trouves.push_back(platform::normalizePath(trouve));
+  }
+  // The pictures already in the folder keep their names, taken before any other.
+  std::vector<std::string> pris;
+  std::vector<bool> surPlace(trouves.size(), false);
+  for (std::size_t i = 0; i < trouves.size(); ++i) {
+    surPlace[i] = Meme_Dossier(Rep_Fichier(trouves[i]), cible);
+    if (surPlace[i]) pris.push_back(platform::UCase(Nom_Fichier(trouves[i])));
+  }
+  std::vector<CopieLocale> copies;
+  if (!Fic_Calib.empty()) {
+    const std::string calib = platform::findFileNoCase(platform::App::Path(), Fic_Calib);
+    if (!calib.empty() && platform::fileExists(calib) && !Meme_Dossier(platform::App::Path(), cible)) {
+      const std::string nom = Nom_Fichier(calib);
+      if (std::find(pris.begin(), pris.end(), platform::UCase(nom)) != pris.end()) {
+        if (error) *error = cible + nom + " : une image de la session porte le nom du fichier de calibrage";
+        return false;
+      }
+      pris.push_back(platform::UCase(nom));
+      copies.push_back({calib, cible + nom, false, {}});
     }
-    image = nom;
+  }
+  std::vector<std::pair<std::string, std::string>> nommees;   // source, name given
+  for (std::size_t i = 0; i < trouves.size(); ++i) {
+    std::string nom;
+    if (surPlace[i]) {
+      nom = Nom_Fichier(trouves[i]);
+    } else {
+      for (const auto& [dejaSource, dejaNom] : nommees)
+        if (dejaSource == trouves[i]) nom = dejaNom;
+      if (nom.empty()) {
+        nom = Nom_Local_Unique(Nom_Fichier(trouves[i]), &pris);
+        nommees.emplace_back(trouves[i], nom);
+        copies.push_back({trouves[i], cible + nom, false, {}});
+      }
+    }
+    s.images[i] = nom;
   }
   if (!examineCopies(&copies, error)) return false;
   std::vector<CopieLocale> faites;
@@ -407,12 +438,30 @@ bool Ecrit_Trame_Locale(const std::string& path, std::string* error) {
     }
     faites.push_back(std::move(c));
   }
-  if (!platform::writeLines(path, Lignes_Trame(s), error)) {
+  if (!ecritSession(path, s, error)) {
     annuleCopies(faites);
     return false;
   }
-  Fic_Session = path;
   return true;
+}
+
+bool Ecrit_Trame_Sur_Place(const std::string& path, std::string* error) {
+  SessionTrame s = Session_Courante();
+  s.locale = true;
+  if (!Trame_Relisible(s, error)) return false;
+  if (!Images_Dans_Dossier(s.images, Rep_Fichier(path))) {
+    if (error) *error = "une image de la session n'est pas dans le dossier de la trame locale " + path;
+    return false;
+  }
+  for (std::string& image : s.images) image = Nom_Fichier(image);
+  return ecritSession(path, s, error);
+}
+
+bool Images_Dans_Dossier(const std::vector<std::string>& images, const std::string& dossier) {
+  return std::all_of(images.begin(), images.end(), [&](const std::string& image) {
+    return !Nom_Fichier(image).empty() &&
+           Meme_Dossier(platform::normalizePath(Rep_Fichier(image)), platform::normalizePath(dossier));
+  });
 }
 
 std::string Nom_Local_Unique(const std::string& nom, std::vector<std::string>* pris) {
@@ -426,10 +475,23 @@ std::string Nom_Local_Unique(const std::string& nom, std::vector<std::string>* p
   return candidat;
 }
 
-std::string Fichier_Sauvegarde_Auto() {
-  if (Fic_Trame.empty()) return Fichier_Trame_Secours();
-  if (Rep_Fichier(Fic_Trame).empty()) return platform::App::Path() + "/" + Fic_Trame;
-  return Fic_Trame;
+void Oublie_Fichier_Session() {
+  Fic_Trame.clear();
+  Rep_Trame_Ok = false;
+}
+
+CibleSauvegarde Cible_Sauvegarde_Auto() {
+  if (Fic_Trame.empty()) return {Fichier_Trame_Secours(), false};
+  const std::string chemin =
+      Rep_Fichier(Fic_Trame).empty() ? platform::App::Path() + "/" + Fic_Trame : Fic_Trame;
+  if (!Rep_Trame_Ok) return {chemin, false};
+  std::vector<std::string> images;
+  if (QvlExists()) {
+    const platform::ListBox& liste = Qvl().ListIMGchar;
+    for (int i = 0; i < liste.listCount(); ++i) images.push_back(liste.list(i));
+  }
+  if (Images_Dans_Dossier(images, Rep_Fichier(chemin))) return {chemin, true};
+  return {Fichier_Trame_Secours(), false};
 }
 
 std::string Fichier_Trame_Secours() { return platform::App::Path() + "/" + kNomSauvegarde; }

@@ -142,18 +142,31 @@ bool Trame_Relisible(const SessionTrame& s, std::string* error = nullptr);
 bool Ecrit_Trame(const std::string& path, std::string* error = nullptr);
 
 // Writes a local trame to path: the calibration file Fic_Calib (when the program
-// folder holds it) and every listed image are copied into path's folder under their
-// own names, and the images are listed by those bare names. A file of that name
-// already there is left alone when it has the same bytes; a different one is replaced
-// only after a Yes to MSG(116) & line break & its path (Yes/No), asked before anything
-// is copied. True when everything was copied and the trame written (Fic_Session :=
-// path). False when the user said No (*error then empty, nothing copied) or at the
-// first failure (a session without an image, a missing image, a failed copy or write;
-// the reason in *error): the folder is then put back as it was, the files copied
-// removed and the files replaced given their bytes back. Two images of one name from
-// different folders are copied under distinct names: the second "a.jpg" becomes
-// "a_2.jpg" (names compared without case).
+// folder holds it) and every listed image are copied into path's folder, and the
+// images are listed by their names there. An image already in that folder keeps its
+// name and is not copied; those names are taken first, then the calibration file's,
+// then the other images get theirs in list order: two images of one name from
+// different folders, or one named like a picture already there, are copied under
+// distinct names (the second "a.jpg" becomes "a_2.jpg"; names compared without case).
+// So no picture of the session is ever replaced by another, and no copy reads a file
+// the transfer has written. Another file of a name taken is left alone when it has the
+// same bytes; a different one is replaced only after a Yes to MSG(116) & line break &
+// its path (Yes/No), asked before anything is copied. True when everything was copied
+// and the trame written (Fic_Session := path). False when the user said No (*error
+// then empty, nothing copied) or at the first failure (a session without an image, a
+// missing image, the calibration file named like a picture already in the folder, a
+// failed copy or write; the reason in *error): the folder is then put back as it was,
+// the files copied removed and the files replaced given their bytes back.
 bool Ecrit_Trame_Locale(const std::string& path, std::string* error = nullptr);
+
+// Writes the current session as a local trame to path without copying anything: every
+// listed image must lie in path's folder, and is listed by its name. True when written
+// (Fic_Session := path); false with the reason in *error otherwise, nothing written.
+bool Ecrit_Trame_Sur_Place(const std::string& path, std::string* error = nullptr);
+
+// True when every path of `images` names a file of the folder `dossier` (an empty
+// list too).
+bool Images_Dans_Dossier(const std::vector<std::string>& images, const std::string& dossier);
 
 // The name under which a local trame copies an image called `nom` when the names in
 // `pris` (upper case) are already used: `nom` itself when free, else the name with
@@ -161,9 +174,22 @@ bool Ecrit_Trame_Locale(const std::string& path, std::string* error = nullptr);
 // to `pris`.
 std::string Nom_Local_Unique(const std::string& nom, std::vector<std::string>* pris);
 
-// The file the automatic save writes: Fic_Trame when it is set (a name without a
-// folder is taken in the program folder), else "TrameSav.trm" in the program folder.
-std::string Fichier_Sauvegarde_Auto();
+// The session file forgotten: a clear of the whole grid, the results import or the
+// emptying of the image list leaves a session that no file holds yet (Fic_Trame empty,
+// Rep_Trame_Ok false), so that the automatic save never puts it into the file of the
+// session before. A save through the dialogs or a trame loaded names one again.
+void Oublie_Fichier_Session();
+
+// Where the automatic save writes and as what kind of trame.
+struct CibleSauvegarde {
+  std::string chemin;
+  bool locale = false;   // a local trame, written in place (Ecrit_Trame_Sur_Place)
+};
+// The automatic save's target: the session file Fic_Trame (a name without a folder is
+// taken in the program folder) as an ordinary trame; a local one (Rep_Trame_Ok) stays
+// local when every listed image lies in its folder, and is left alone otherwise; with
+// no session file, or a local one left alone, "TrameSav.trm" in the program folder.
+CibleSauvegarde Cible_Sauvegarde_Auto();
 
 // The file a full grid is saved to: "TrameSav.trm" in the program folder.
 std::string Fichier_Trame_Secours();
