@@ -536,13 +536,27 @@ std::string g_fichierAGarder;
 
 // A settings file that gave no setting (it could not be read, or none of its lines is
 // a setting): the program goes on with the start values, and the file is kept aside
-// as path + ".illisible" before a later save may replace it; when no copy can be made
+// (Copie_Illisible) before a later save may replace it; when no copy can be made
 // the file is not replaced at all. Either way the user is told.
+// The copies kept aside are never replaced: a file already kept with the same bytes is
+// named again, another file takes the first free name of path + ".illisible",
+// ".illisible.2", ".illisible.3"... ("" when none of them is free).
+std::string Copie_Illisible(const std::string& chemin, const std::string& octets) {
+  constexpr int kCopiesAuPlus = 1000;
+  for (int k = 1; k <= kCopiesAuPlus; ++k) {
+    const std::string copie = chemin + ".illisible" + (k == 1 ? std::string() : "." + std::to_string(k));
+    if (!platform::fileExists(copie) && !platform::folderExists(copie)) return copie;
+    std::string deja;
+    if (platform::readBytes(copie, &deja) && deja == octets) return copie;
+  }
+  return "";
+}
+
 void Garde_Fichier_Illisible(const std::string& chemin, const std::string& cause) {
-  const std::string copie = chemin + ".illisible";
-  std::string octets;
+  std::string octets, copie;
   const std::string debut = chemin + " illisible (" + cause + ") : réglages par défaut ; ";
-  if (platform::readBytes(chemin, &octets) && platform::saveFileAtomic(copie, octets)) {
+  if (platform::readBytes(chemin, &octets) && !(copie = Copie_Illisible(chemin, octets)).empty() &&
+      platform::saveFileAtomic(copie, octets)) {
     Signale(debut + "le fichier est conservé sous " + copie);
   } else {
     g_fichierAGarder = chemin;
@@ -641,13 +655,22 @@ void Lire_Parametres() {
   Calib_Images(0) = Calibrage;
 }
 
+namespace {
+
+// True, after saying so, when the settings file is the one that could be neither read
+// nor kept aside: no save replaces it in this run.
+bool Fichier_Garde() {
+  const std::string chemin = Chemin_Parametres();
+  if (g_fichierAGarder.empty() || g_fichierAGarder != chemin || !platform::fileExists(chemin)) return false;
+  Signale(chemin + " n'a pas pu être lu : il n'est pas remplacé");
+  return true;
+}
+
+}  // namespace
+
 bool Sauve_Parametres(int /*flag*/) {
   std::string erreur;
-  if (!g_fichierAGarder.empty() && g_fichierAGarder == Chemin_Parametres() &&
-      platform::fileExists(Chemin_Parametres())) {
-    Signale(Chemin_Parametres() + " n'a pas pu être lu : il n'est pas remplacé");
-    return false;
-  }
+  if (Fichier_Garde()) return false;
   try {
     // The last session file stays recorded: a full save keeps its line, last.
     std::vector<std::string> lignes = Lignes_Parametres(Reglages_Courants());
@@ -661,6 +684,7 @@ bool Sauve_Parametres(int /*flag*/) {
 }
 
 bool IniSession_Sauve() {
+  if (Fichier_Garde()) return false;
   const std::string chemin = Chemin_Parametres();
   if (!Fichier_Existe(chemin)) {
     if (!Sauve_Parametres(1)) return false;

@@ -110,7 +110,9 @@ Reglages Reglages_Courants();
 // no file is there, shows MSG(114) + " Qvrl.dat", sets Rep_Data to the program folder
 // and creates it. A file that gives no setting (one this user may not read, or text
 // without one setting) is never taken silently for the start values: a message names
-// it with the cause and the file is kept as path + ".illisible" (when even that fails,
+// it with the cause and the file is kept as path + ".illisible", or under the first free
+// name of ".illisible.2", ".illisible.3"... when another copy holds that name (a copy
+// with the same bytes is named again, never replaced; when even that fails,
 // Sauve_Parametres leaves that file alone until the settings are read again). Then loads the language file when Langue
 // is not "fr", and Calib_Images(0) := Calibrage. Never fails: refused values keep their
 // defaults.
@@ -124,7 +126,8 @@ bool Sauve_Parametres(int flag = 1);
 
 // Writes Fic_Session into the SESSION line of the settings file, creating the file
 // first (with the message " création de " + path) when it is missing; every other
-// line is kept. On failure a message gives the reason and false is returned.
+// line is kept. On failure a message gives the reason and false is returned; so too
+// for a file that could be neither read nor kept aside (Lire_Parametres).
 bool IniSession_Sauve();
 
 // Shows the one-time folder warning MSG(12) when Vista_Ou_Plus and Alerte_W7 are

@@ -41,10 +41,11 @@ std::string Titre_Editeur(int type) {
   }
 }
 
-// The file the editor opened: its path and bytes, its lines as read, and the text the
-// box gave back once it showed them.
+// The file the editor opened: its type, the frame's caption, its path and bytes, its
+// lines as read, and the text the box gave back once it showed them.
 struct FichierEdite {
-  std::string chemin, octets;
+  int type = 0;
+  std::string titre, chemin, octets;
   std::vector<std::string> lignes;
   std::string affiche;
 };
@@ -70,6 +71,17 @@ bool Montre(const std::vector<std::string>& lignes, std::size_t e, const std::ve
 
 // How far a typed line looks for the file's line it may be.
 constexpr std::size_t kPortee = 64;
+
+// True when the file the editor opened may be written: it still holds the bytes read
+// when it was opened (or cannot be read, which the save then reports), or the user
+// agrees to replace what another part of the program wrote into it meanwhile.
+bool Remplacement_Accepte() {
+  std::string octets;
+  if (!platform::readBytes(g_edite.chemin, &octets) || octets == g_edite.octets) return true;
+  return platform::MsgBox("Le fichier " + g_edite.chemin + " a changé depuis son ouverture dans l'éditeur." +
+                              SautLigne + "Le remplacer par le texte de l'éditeur ?",
+                          platform::vbYesNo | platform::vbExclamation) == platform::vbYes;
+}
 
 void Ouvre_Si_Present(int type) {
   const std::string path = Fichier_Edite(type);
@@ -185,11 +197,15 @@ void EditerTexte(const std::string& Fichier) {
     f.TextEdit.move(0, 500, 4200, f.FrameEditer.height() - 500);
     f.FrameEditer.setCaption(Titre_Editeur(Type_Fichier_Edit));
   }
-  if (!Fichier_Existe(Fichier, MSG(137), 1)) return;
+  // A file that cannot be shown leaves the editor on the file it shows, with its caption.
+  auto garde = [&f] {
+    if (f.FrameEditer.visible()) f.FrameEditer.setCaption(g_edite.titre);
+  };
+  if (!Fichier_Existe(Fichier, MSG(137), 1)) return garde();
   std::string octets, erreur;
   if (!platform::readBytes(Fichier, &octets, &erreur)) {
     platform::MsgBox(MSG(144) + erreur);
-    return;
+    return garde();
   }
   const std::vector<std::string> lignes = platform::splitLines(platform::decodeText(octets));
   f.TextEdit.setText("");
@@ -198,7 +214,7 @@ void EditerTexte(const std::string& Fichier) {
   std::string texte;
   for (const std::string& l : lignes) texte += l + SautLigne;
   f.TextEdit.setText(texte);
-  g_edite = {Fichier, std::move(octets), lignes, f.TextEdit.text()};
+  g_edite = {Type_Fichier_Edit, f.FrameEditer.caption(), Fichier, std::move(octets), lignes, f.TextEdit.text()};
 }
 
 bool Sauve_Texte(const std::string& t_texte, const std::string& nomfichier) {
@@ -225,8 +241,10 @@ void Command8_Click(int Index) {
     return;
   }
   if (Index != 1) return;
-  if (Type_Fichier_Edit >= kCalibrage && Type_Fichier_Edit <= kArchiveNuancier)
-    Sauve_Texte(f.TextEdit.text(), Fichier_Edite(Type_Fichier_Edit));
+  // Written back to the file the editor opened, whichever file its type names now.
+  if (g_edite.type >= kCalibrage && g_edite.type <= kArchiveNuancier && !g_edite.chemin.empty() &&
+      Remplacement_Accepte())
+    Sauve_Texte(f.TextEdit.text(), g_edite.chemin);
 }
 
 void Command9_Click(int Index) {

@@ -35,7 +35,8 @@ std::string Fichier_Edite(int type);
 // missing command-line trame shows the not-found message.
 void Editeur_GF(int ouvre);
 // Lays the editor out for Type_Fichier_Edit, then shows the file's lines, each
-// followed by CR LF. A missing file shows MSG(137) and leaves the editor as it was.
+// followed by CR LF. A missing file shows MSG(137) and leaves the editor as it was,
+// on the file it showed and with its caption.
 void EditerTexte(const std::string& Fichier);
 // Writes t_texte over the file nomfichier atomically and closes the editor: the bytes
 // the editor read when the text is still the one it showed, else as
@@ -43,8 +44,10 @@ void EditerTexte(const std::string& Fichier);
 // failed write shows MSG(144) with the cause and keeps the editor open with its text.
 // True when written.
 bool Sauve_Texte(const std::string& t_texte, const std::string& nomfichier);
-// The editor's buttons: 0 "Annuler" closes without writing; 1 "Valider" writes types
-// 1 to 3 back (any other type: nothing, the editor stays open).
+// The editor's buttons: 0 "Annuler" closes without writing; 1 "Valider" writes the
+// file of type 1 to 3 the editor opened back to that file (any other type: nothing, the
+// editor stays open). When that file no longer holds the bytes read at opening, the
+// user is asked first whether to replace it; No keeps it and the editor open.
 void Command8_Click(int Index);
 // The archive input frame's buttons: 0 and 1 answer 0 and 2 in Etat_Archive, 2 hides
 // the frame.
