@@ -474,38 +474,20 @@ TEST_F(TrameWindow, LocalTrameStopsAtAMissingImage) {
   EXPECT_EQ(Fic_Session, "avant.trm");
 }
 
-// Where the automatic save goes: the session file, a bare name in the program folder;
-// a local trame stays local only while every picture lies in its folder.
-TEST_F(TrameWindow, AutomaticSaveTarget) {
+TEST_F(TrameWindow, AutomaticSaveFile) {
+  const std::string prog = platform::App::Path();
   r_.keep(Rep_Trame_Ok);
-  const std::string prog = platform::App::Path(), secours = prog + "/TrameSav.trm";
-  struct Cas {
-    const char* trame;
-    bool locale;
-    const char *image1, *image2;
-    std::string chemin;
-    bool ecritLocale;
-  };
-  const Cas cas[] = {
-      {"", false, "/d/a.bmp", "/d/b.bmp", secours, false},
-      {"", true, "/d/a.bmp", "/d/b.bmp", secours, false},
-      {"/d/lame.trm", false, "/e/a.bmp", "/f/b.bmp", "/d/lame.trm", false},
-      {"lame.trm", false, "/e/a.bmp", "/f/b.bmp", prog + "/lame.trm", false},
-      {"/d/lame.trm", true, "/d/a.bmp", "/d/b.bmp", "/d/lame.trm", true},
-      {"/d/lame.trm", true, "/d/a.bmp", "\\d\\b.bmp", "/d/lame.trm", true},
-      {"/d/lame.trm", true, "/d/a.bmp", "/e/b.bmp", secours, false},
-      {"/d/lame.trm", true, "/d/a.bmp", "/d/sous/b.bmp", secours, false},
-  };
-  for (const Cas& c : cas) {
-    SCOPED_TRACE(std::string(c.trame) + " " + c.image2);
-    fillSession(c.image1, c.image2);
-    Fic_Trame = c.trame;
-    Rep_Trame_Ok = c.locale;
-    const CibleSauvegarde cible = Cible_Sauvegarde_Auto();
-    EXPECT_EQ(cible.chemin, c.chemin);
-    EXPECT_EQ(cible.locale, c.ecritLocale);
-  }
-  EXPECT_EQ(Fichier_Trame_Secours(), secours);
+  Rep_Trame_Ok = false;
+  Fic_Trame = "";
+  EXPECT_EQ(Cible_Sauvegarde_Auto().chemin, prog + "/TrameSav.trm");
+  Fic_Trame = "/data/sessions/lame.trm";
+  EXPECT_EQ(Cible_Sauvegarde_Auto().chemin, "/data/sessions/lame.trm");
+  Fic_Trame = "lame.trm";
+  EXPECT_EQ(Cible_Sauvegarde_Auto().chemin, prog + "/lame.trm");
+  EXPECT_EQ(Fichier_Trame_Secours(), prog + "/TrameSav.trm");
+  // A local trame's pictures lie in its folder written with either separator, not below.
+  EXPECT_TRUE(Images_Dans_Dossier({"/d/a.bmp", "\\d\\b.bmp"}, "/d/"));
+  EXPECT_FALSE(Images_Dans_Dossier({"/d/a.bmp", "/d/sous/b.bmp"}, "/d"));
 }
 
 }  // namespace

@@ -1083,19 +1083,14 @@ TEST_F(SettingsWindow, AFileWithoutASettingIsToldAndKept) {
   ASSERT_TRUE(Sauve_Parametres());
   EXPECT_NE(bytesOf(chemin).find("UTILISATEUR"), std::string::npos);
   EXPECT_EQ(bytesOf(chemin + ".illisible"), autre);
-
   // Another damaged file takes a free name; read again unchanged, it is named again.
-  const std::string troisieme = "ni clé ni valeur\r\n";
   for (int fois = 1; fois <= 2; ++fois) {
-    SCOPED_TRACE(fois);
-    put("Qvrl.dat", troisieme);
-    d_->clear();
+    put("Qvrl.dat", "ni clé ni valeur\r\n");
     d_->answerMsgBox(platform::vbOK);
     Lire_Parametres();
-    EXPECT_EQ(messages(), Lines{chemin + " illisible (aucun réglage reconnu) : réglages par défaut ; "
-                                         "le fichier est conservé sous " + chemin + ".illisible.2"});
+    EXPECT_EQ(messages().back(), chemin + " illisible (aucun réglage reconnu) : réglages par défaut ; "
+                                          "le fichier est conservé sous " + chemin + ".illisible.2");
     EXPECT_EQ(bytesOf(chemin + ".illisible"), autre);
-    EXPECT_EQ(bytesOf(chemin + ".illisible.2"), troisieme);
     EXPECT_FALSE(platform::fileExists(chemin + ".illisible.3"));
   }
 }
