@@ -104,8 +104,8 @@ void Inscrit_Mesure_Couleur();
 // nothing.
 void Calcule_Rapports(int fonction, int ligne);
 
-// Writes the session to Cible_Sauvegarde_Auto(), a local trame in place. A failure ("Sauvegarde automatique
-// impossible : " and the cause) stays in the message panel until a later save
-// succeeds, which then says so for 2 seconds ("Sauvegarde automatique rétablie : " and
-// the file). True when written.
+// Writes the session to Cible_Sauvegarde_Auto() (a local trame in place). A failure
+// ("Sauvegarde automatique impossible : " and the cause) stays in the message panel
+// until a later save succeeds, which then says so for 2 seconds ("Sauvegarde
+// automatique rétablie : " and the file). True when written.
 bool Sauvegarde_Automatique();

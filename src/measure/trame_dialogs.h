@@ -16,8 +16,9 @@ std::string Nom_Trame_Propose(const std::string& ficTrame, const std::string& im
 // Rep_Data takes its folder; the one-time warning MSG(12) is shown (and the settings
 // saved) when that folder is the program folder; an existing file is replaced only
 // after MSG(116) is answered OK. Then the trame is written: Fic_Trame and Fic_Session
-// take its path, Rep_Trame_Ok false (true after a local trame). True when written; Cancel, a refused overwrite or a failed write
-// (MSG(144), the path and the cause) give false and no trame.
+// take its path, Rep_Trame_Ok false (true after a local trame). True when written;
+// Cancel, a refused overwrite or a failed write (MSG(144), the path and the cause)
+// give false and no trame.
 bool Sauve_Trame_Sous();
 
 // The same for a local trame (images and calibration file copied into the chosen

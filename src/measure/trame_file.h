@@ -164,8 +164,8 @@ bool Ecrit_Trame_Locale(const std::string& path, std::string* error = nullptr);
 // (Fic_Session := path); false with the reason in *error otherwise, nothing written.
 bool Ecrit_Trame_Sur_Place(const std::string& path, std::string* error = nullptr);
 
-// True when every path of `images` names a file of the folder `dossier` (an empty
-// list too).
+// True when every path of `images` lies in the folder `dossier`, either separator
+// taken (an empty list too); whether the files exist is not looked at.
 bool Images_Dans_Dossier(const std::vector<std::string>& images, const std::string& dossier);
 
 // The name under which a local trame copies an image called `nom` when the names in

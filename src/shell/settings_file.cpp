@@ -534,13 +534,9 @@ void Signale(const std::string& texte) { platform::MsgBox(texte, platform::vbExc
 // to be replaced by the start values in this run ("" when there is none).
 std::string g_fichierAGarder;
 
-// A settings file that gave no setting (it could not be read, or none of its lines is
-// a setting): the program goes on with the start values, and the file is kept aside
-// (Copie_Illisible) before a later save may replace it; when no copy can be made
-// the file is not replaced at all. Either way the user is told.
-// The copies kept aside are never replaced: a file already kept with the same bytes is
-// named again, another file takes the first free name of path + ".illisible",
-// ".illisible.2", ".illisible.3"... ("" when none of them is free).
+// Where a settings file is kept aside. The copies kept are never replaced: one already
+// holding the same bytes is named again, another file takes the first free name of
+// path + ".illisible", ".illisible.2", ".illisible.3"... ("" when none is free).
 std::string Copie_Illisible(const std::string& chemin, const std::string& octets) {
   constexpr int kCopiesAuPlus = 1000;
   for (int k = 1; k <= kCopiesAuPlus; ++k) {
@@ -552,6 +548,10 @@ std::string Copie_Illisible(const std::string& chemin, const std::string& octets
   return "";
 }
 
+// A settings file that gave no setting (it could not be read, or none of its lines is
+// a setting): the program goes on with the start values, and the file is kept aside
+// (Copie_Illisible) before a later save may replace it; when no copy can be made
+// the file is not replaced at all. Either way the user is told.
 void Garde_Fichier_Illisible(const std::string& chemin, const std::string& cause) {
   std::string octets, copie;
   const std::string debut = chemin + " illisible (" + cause + ") : réglages par défaut ; ";
