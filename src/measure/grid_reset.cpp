@@ -15,7 +15,6 @@
 #include "measure/outline_tool.h"
 #include "measure/redraw.h"
 #include "measure/table_editing.h"
-#include "measure/trame_file.h"
 #include "platform/dialogs.h"
 #include "platform/events.h"
 #include "platform/flexgrid.h"
@@ -57,7 +56,6 @@ bool Efface_Grille(int flag) {
   LigneCourante = 1;
   Compteur_Lignes = 0;
   Fic_CSV_Import.clear();
-  Oublie_Fichier_Session();
   return true;
 }
 
@@ -133,5 +131,4 @@ void Vide_Grille_Mesures() {
   LigneCourante = 1;
   EtapeClic = 1;
   Fic_CSV_Import.clear();
-  Oublie_Fichier_Session();
 }

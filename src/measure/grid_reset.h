@@ -26,8 +26,9 @@ class SansRedessin {
 // a value in cell (1, 1) it first asks MSG(190) & " " & MSG(188) & " ? " (Yes/No); No
 // switches the calibration marking and the illustration mode off, clears nothing and
 // returns false. Returns true when the grid was cleared (the name of an imported
-// results file and the session file are then forgotten, and the extract Liste_Extrait,
-// which named its rows, emptied). TabMesures is not touched.
+// results file is then forgotten, and the extract Liste_Extrait, which named its rows,
+// emptied). TabMesures is not touched, nor the session file: a caller that ends the
+// session forgets it (Oublie_Fichier_Session).
 bool Efface_Grille(int flag);
 
 // Empties every cell of the statistics grid outside row 0 and column 0, then the
@@ -41,7 +42,7 @@ void Efface_Table();
 // Empties the measurement grid, its mirror and the statistics rows 1 to 12 (row 0 and
 // the titles of column 0 stay) and forgets every measurement of the table and the
 // extract: LigneCourante and EtapeClic back to 1, the name of an imported results file
-// and the session file forgotten.
+// forgotten. The session file stays.
 void Vide_Grille_Mesures();
 
 // The text of cell (row, col) of the measurement grid, which becomes its current cell;
@@ -63,7 +64,8 @@ void RAZ_Echelles();
 // used are emptied, the grid cleared without question, the cursor back to row 1 and
 // the mirror refreshed, the picture shown again at the current zoom exponent, the
 // measurement in progress abandoned (an unfinished outline or triangle included: the
-// next one starts empty), Compteur_Lignes 0 and PGr_Etat cleared.
+// next one starts empty), Compteur_Lignes 0 and PGr_Etat cleared. The session file
+// stays.
 void Reinit_Fonction();
 
 // The statistics of the grid after rows were written, deleted, cleared or loaded:

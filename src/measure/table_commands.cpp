@@ -19,6 +19,7 @@
 #include "measure/redraw.h"
 #include "measure/row_values.h"
 #include "measure/table_editing.h"
+#include "measure/trame_file.h"
 #include "measure/trame_reader.h"
 #include "platform/dialogs.h"
 #include "platform/flexgrid.h"
@@ -141,6 +142,7 @@ void RAZ_Grille_total() {
     }
   }
   Reinit_Fonction();
+  Oublie_Fichier_Session();   // the grid and the image list cleared: a new session
   Retrace_Mesures();
   RAZ_Echelles();
   // The calibration in force stays: it belongs to the microscope, not to the session.

@@ -174,10 +174,13 @@ bool Images_Dans_Dossier(const std::vector<std::string>& images, const std::stri
 // to `pris`.
 std::string Nom_Local_Unique(const std::string& nom, std::vector<std::string>* pris);
 
-// The session file forgotten: a clear of the whole grid, the results import or the
-// emptying of the image list leaves a session that no file holds yet (Fic_Trame empty,
-// Rep_Trame_Ok false), so that the automatic save never puts it into the file of the
-// session before. A save through the dialogs or a trame loaded names one again.
+// The session file forgotten where the user ends a session: "Raz gril." and the red
+// button, "Raz tout", a change of function, the statistics window's paste, the results
+// import, the clear before a trame is loaded and the emptying of the image list. The
+// new session has no file yet (Fic_Trame empty, Rep_Trame_Ok false), so the automatic
+// save never puts it into the file of the session before. A grid laid out again while
+// empty and rows deleted one at a time end no session. A save through the dialogs or a
+// trame loaded names a file again.
 void Oublie_Fichier_Session();
 
 // Where the automatic save writes and as what kind of trame.

@@ -272,6 +272,7 @@ bool Lit_Trame(std::string& path, int& code) {
     return false;
   }
   if (!Efface_Grille(code)) return false;
+  Oublie_Fichier_Session();   // the session before ends here; the trame names its own file
 
   const BilanChargement bilan = Charge_Session(s, s.locale ? Rep_Fichier(chemin) : std::string());
   Rep_Trame_Ok = s.locale;

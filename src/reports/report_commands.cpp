@@ -15,6 +15,7 @@
 #include "measure/grid_statistics.h"
 #include "measure/grid_templates.h"
 #include "measure/measure_state.h"
+#include "measure/trame_file.h"
 #include "platform/app.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
@@ -223,6 +224,7 @@ void Ouvre_CSV() {
 
   FonctionCourante = 0;
   Vide_Grille_Mesures();
+  Oublie_Fichier_Session();   // the imported results are a new session
   Aff_Consignes = false;
   Fic_CSV_Import = choix.path();
   Facteur_Resol = Facteur_Resolution();

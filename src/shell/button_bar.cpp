@@ -25,6 +25,7 @@
 #include "measure/picture_events.h"
 #include "measure/redraw.h"
 #include "measure/table_commands.h"
+#include "measure/trame_file.h"
 #include "platform/app.h"
 #include "platform/clipboard.h"
 #include "platform/colour.h"
@@ -126,9 +127,11 @@ void Oublie_Images_Lignes() {
   for (int i = 0; i <= 10; ++i) TabMesures(i).NumImage = 0;
 }
 
-// "Raz gril.": clears the grid after its question; No stops there.
+// "Raz gril.": clears the grid after its question and ends the session, whose file is
+// forgotten; No stops there.
 void Bouton_Raz_Grille(QVL& f) {
   if (!Efface_Grille_Barre(0)) return;
+  Oublie_Fichier_Session();
   Efface_Ligne_Courante(f);
   if (f.GrilleRef.rows() > 1) f.GrilleRef.setTopRow(1);
   Oublie_Images_Lignes();
@@ -140,6 +143,7 @@ void Bouton_Raz_Grille(QVL& f) {
 void Bouton_Efface_Rouge(QVL& f) {
   f.Bout(40).setBackColor(kRouge);
   if (!Efface_Grille_Barre(0)) return;
+  Oublie_Fichier_Session();
   Efface_Ligne_Courante(f);
   Oublie_Images_Lignes();
 }
@@ -152,7 +156,8 @@ void Bouton_Cherche(QVL& f) {
   if (Retrace_Zoom) Appelle(A().Retrace, 0);
 }
 
-// Grid button: shows or hides the grid frame; false when the tail is skipped.
+// Grid button: shows or hides the grid frame; false when the tail is skipped. An empty
+// grid is laid out again first; that ends no session, so its file stays.
 bool Bouton_Grille(QVL& f) {
   Prompt(f, MNU(19));
   f.GrilleRef.setCol(1);

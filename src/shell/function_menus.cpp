@@ -13,6 +13,7 @@
 #include "measure/panels.h"
 #include "measure/redraw.h"
 #include "measure/table_commands.h"
+#include "measure/trame_file.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "reports/stat_rows.h"
@@ -42,9 +43,11 @@ void Active_Fonction() {
   Retrace(0);
 }
 
-// The table rows and the grid's current row after a counting grid was cleared.
+// The table rows and the grid's current row after a counting grid was cleared; the
+// session ends with the function, and its file is forgotten.
 void Oublie_Lignes(QVL& f) {
   Efface_Grille(1);
+  Oublie_Fichier_Session();
   int ligne = f.GrilleRef.row();
   Efface_ligne(ligne);
   for (int i = 0; i <= 10; ++i) TabMesures(i).NumImage = 0;
@@ -56,6 +59,7 @@ void Fonction_Simple(QVL& f, int code) {
   Ini_fonc();
   Ferme_Panneaux();
   Reinit_Fonction();
+  Oublie_Fichier_Session();   // a new function, a new session
   f.Picture1.setFocus();
   FonctionCourante = code;
   Active_Fonction();
@@ -71,6 +75,7 @@ void Fonction_Couleur(QVL& f) {
   if (!Confirme_Changement()) return;
   Ini_fonc();
   Reinit_Fonction();
+  Oublie_Fichier_Session();   // a new function, a new session
   FonctionCourante = kFonctionCouleur;
   f.TBox(4).setVisible(false);
   Active_Fonction();
@@ -172,6 +177,7 @@ void Cyst_Click(int Index) {
   if (Index < 1 || Index > 3 || !Confirme_Changement()) return;
   QVL& f = Qvl();
   Reinit_Fonction();
+  Oublie_Fichier_Session();   // a new function, a new session
   Ferme_Panneaux();
   f.Picture1.setFocus();
   FonctionCourante = Index + 3;
@@ -185,6 +191,7 @@ void MnDens_Click(int Index) {
   Ini_fonc();
   FonctionCourante = Index + 12;
   Reinit_Fonction();
+  Oublie_Fichier_Session();   // a new function, a new session
   f.Picture1.setFocus();
   Choix_Fonction_Mesure();
   Calcul_stat();
@@ -199,6 +206,7 @@ void Mnusurf_Click(int Index) {
   Ini_fonc();
   Ferme_Panneaux();
   Reinit_Fonction();
+  Oublie_Fichier_Session();   // a new function, a new session
   FonctionCourante = Index == 1 ? 15 : 16;
   if (Index != 1) Courbe_Fermee = Index == 2;
   f.Picture1.setFocus();

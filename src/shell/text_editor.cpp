@@ -73,13 +73,20 @@ bool Montre(const std::vector<std::string>& lignes, std::size_t e, const std::ve
 constexpr std::size_t kPortee = 64;
 
 // True when the file the editor opened may be written: it still holds the bytes read
-// when it was opened (or cannot be read, which the save then reports), or the user
-// agrees to replace what another part of the program wrote into it meanwhile.
+// when it was opened, or it is gone (the save then says so), or the user agrees to
+// replace it. The question is asked when another part of the program wrote into it
+// meanwhile, and when it is there but can no longer be read, since nothing then tells
+// that it did not change; it names the cause of the failed read.
 bool Remplacement_Accepte() {
-  std::string octets;
-  if (!platform::readBytes(g_edite.chemin, &octets) || octets == g_edite.octets) return true;
-  return platform::MsgBox("Le fichier " + g_edite.chemin + " a changé depuis son ouverture dans l'éditeur." +
-                              SautLigne + "Le remplacer par le texte de l'éditeur ?",
+  std::string octets, erreur, constat;
+  if (platform::readBytes(g_edite.chemin, &octets, &erreur)) {
+    if (octets == g_edite.octets) return true;
+    constat = "Le fichier " + g_edite.chemin + " a changé depuis son ouverture dans l'éditeur.";
+  } else {
+    if (!platform::fileExists(g_edite.chemin)) return true;
+    constat = erreur + SautLigne + "Il a pu changer depuis son ouverture dans l'éditeur.";
+  }
+  return platform::MsgBox(constat + SautLigne + "Le remplacer par le texte de l'éditeur ?",
                           platform::vbYesNo | platform::vbExclamation) == platform::vbYes;
 }
 

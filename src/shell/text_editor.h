@@ -40,14 +40,16 @@ void Editeur_GF(int ouvre);
 void EditerTexte(const std::string& Fichier);
 // Writes t_texte over the file nomfichier atomically and closes the editor: the bytes
 // the editor read when the text is still the one it showed, else as
-// Texte_Edite_A_Ecrire (as Texte_A_Ecrire for a file the editor did not open). A vanished file shows the not-found message and nothing is created; a
-// failed write shows MSG(144) with the cause and keeps the editor open with its text.
-// True when written.
+// Texte_Edite_A_Ecrire (as Texte_A_Ecrire for a file the editor did not open). A
+// vanished file shows the not-found message and nothing is created; a failed write
+// shows MSG(144) with the cause and keeps the editor open with its text. True when
+// written.
 bool Sauve_Texte(const std::string& t_texte, const std::string& nomfichier);
 // The editor's buttons: 0 "Annuler" closes without writing; 1 "Valider" writes the
 // file of type 1 to 3 the editor opened back to that file (any other type: nothing, the
-// editor stays open). When that file no longer holds the bytes read at opening, the
-// user is asked first whether to replace it; No keeps it and the editor open.
+// editor stays open). When that file no longer holds the bytes read at opening, or is
+// there but can no longer be read, the user is asked first whether to replace it; No
+// keeps it and the editor open.
 void Command8_Click(int Index);
 // The archive input frame's buttons: 0 and 1 answer 0 and 2 in Etat_Archive, 2 hides
 // the frame.

@@ -11,6 +11,7 @@
 #include "measure/grid_statistics.h"
 #include "measure/measure_state.h"
 #include "measure/redraw.h"
+#include "measure/trame_file.h"
 #include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
@@ -48,6 +49,7 @@ bool remplitGrille(const TableauColle& t, bool numeros, bool simple) {
   QVL& q = Qvl();
   const int avant = LigneCourante;
   if (!Efface_Grille(0)) return false;
+  Oublie_Fichier_Session();   // the pasted table is a new session
   const int d = static_cast<int>(t.series.size());
   platform::FlexGrid& g = q.GrilleRef;
   platform::FlexGrid& p = q.GrilleRefP;

@@ -406,8 +406,10 @@ TEST_F(ReportCommands, ARowWithBlankFirstFieldsSurvivesExportAndImport) {
                                           "N°; a; b; c; d; e; f; g; ", "1; 1.5; 2.5; ; ; ; ; ; ",
                                           "; ; ; ; ; 7.5; 8.5; note; ", "3; 3.5; 4.5; ; ; ; ; ; ",
                                           "; ; ; ; ; ; ; ; "}));
+  Fic_Trame = dir_.file("avant.trm");   // the session before, which the import ends
   importe(script_, file);
   ASSERT_EQ(LigneCourante, 4);
+  EXPECT_TRUE(Fic_Trame.empty());
   ASSERT_EQ(f.GrilleRef.cols(), 8);
   EXPECT_EQ(f.caption(), captionWithoutFunction());
   const auto imported = gridCells(4, 8);

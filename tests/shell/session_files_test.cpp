@@ -1,7 +1,9 @@
 // Files the user saved are never overwritten by a write the user did not name then: one
 // flow a row, on the real window, as a user goes through it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/app.h"
 #include "platform/textfile.h"
 #include "shell/text_editor.h"
+#include "support/ordinary_user.h"
 #include "support/user_input.h"
 
 namespace {
@@ -103,6 +106,45 @@ class SessionFiles : public calibration_window::CalibrationWindow, public ::test
     EXPECT_EQ(has(a, "NBLIGNES= 10"), how == 0);
     EXPECT_EQ(has(secours(), std::string("NBLIGNES= 10\r\nNBLGMAX =3000\r\nFONCTION= ") + (how == 2 ? "1" : "2")), how > 0);
   }
+  // A trame saved before the first row (0), or whose 3 rows were then deleted one at a
+  // time with "Eff.  ligne" (1); "grille" pressed twice lays the empty grid out again,
+  // which ends no session: 11 rows later the trame holds 10, "TrameSav.trm" is not
+  // written and "Sauver la Trame" proposes the trame's name.
+  void namedThenGridButton(int deleted) {
+    QVL& f = Qvl();
+    picture("lame.bmp");
+    measure(3 * deleted);
+    const std::string x = save("x.trm");
+    for (int k = 0; k < 3 * deleted; ++k) {
+      if (!f.Frame(6).visible()) {
+        ASSERT_TRUE(user::click(f.Bout(3)));
+      }
+      ASSERT_TRUE(user::clickCell(f.GrilleRef, 1, 1));
+      ASSERT_TRUE(user::click(f.Bout(15)));
+    }
+    ASSERT_EQ(f.GrilleRef.textMatrix(1, 1), "");
+    const bool montree = f.Frame(6).visible();
+    for (int k = 0; k < 2; ++k) ASSERT_TRUE(user::click(f.Bout(3)));
+    ASSERT_EQ(f.Frame(6).visible(), montree);
+    measure(11);
+    EXPECT_TRUE(has(x, "NBLIGNES= 10"));
+    EXPECT_FALSE(platform::fileExists(secours()));
+    dialogs_->answerFileCancel(true);
+    ASSERT_TRUE(user::choose(f.MnuFIC(9)));
+    EXPECT_EQ(dialogs_->log().at(dialogs_->log().size() - 1).request.fileName, "x.trm");
+  }
+  // The other ends of a session, answered Yes: 0 the button after "Aperçu", 1 "Raz
+  // tout", 2 Fonction > comptage > "simple", 3 "Effacer liste images" (asked twice).
+  void endOfSession(int how) {
+    QVL& f = Qvl();
+    picture("lame.bmp");
+    measure(1);
+    save("a.trm");
+    for (int k = 0; k < (how == 3 ? 2 : 1); ++k) dialogs_->answerMsgBox(platform::vbYes);
+    ASSERT_TRUE(how < 2 ? user::click(f.Bout(how == 0 ? 40 : 17)) : user::choose(how == 2 ? f.Mncp(1) : f.MnuCharg(3)));
+    EXPECT_EQ(f.GrilleRef.textMatrix(1, 1), "");
+    EXPECT_TRUE(Fic_Trame.empty() && !Rep_Trame_Ok);
+  }
   // Loaded from its folder, a local trame is saved there as a local trame; just
   // transferred (its picture elsewhere), it is left alone.
   void localTrame(int loaded) {
@@ -132,25 +174,42 @@ class SessionFiles : public calibration_window::CalibrationWindow, public ::test
     EXPECT_EQ(bytesOf(images_.file("Qvrl.Cal")), cal);
     EXPECT_FALSE(Qvl().FrameEditer.visible());
   }
-  void editorAfterACalibrationSaved(int) {
+  // The calibration file changed behind the editor: 0, a calibration saved from the
+  // calibration panel; 1, rewritten and left there unreadable (mode 0200, "Valider"
+  // pressed as the ordinary user), so that nothing tells whether it changed. No keeps
+  // the file and the editor; Yes replaces the file with the editor's text.
+  void editorAsksBeforeReplacing(int unreadable) {
     QVL& f = Qvl();
     picture("lame.bmp");
     openEditor();
     const std::string cal = images_.file("Qvrl.Cal"), avant = bytesOf(cal);
-    ASSERT_TRUE(user::choose(f.MnuEDit(4)));   // "Etalonnage/Résolution", over the editor
-    ASSERT_TRUE(user::click(f.Bout(25)));      // "Sauvegarde"
-    ASSERT_TRUE(user::typeInto(f.TBox(0), "lame neuve"));
-    ASSERT_TRUE(user::click(f.Bout(20)));      // "Valider"
-    const std::string neuf = bytesOf(cal);
-    ASSERT_NE(neuf.find("lame neuve"), std::string::npos);
+    std::string constat = "Le fichier " + cal + " a changé depuis son ouverture dans l'éditeur.";
+    if (unreadable) {
+      ASSERT_EQ(chmod(images_.file("").c_str(), 0777), 0);
+      ASSERT_TRUE(test_support::makeFileOfAUser(cal, "Calibrage\r\nx100 = 0.05\r\n", {"own, write only", true, 0200, ""}));
+      constat = "Impossible d'ouvrir le fichier " + cal + " : permission refusée\r\n"
+                "Il a pu changer depuis son ouverture dans l'éditeur.";
+    } else {
+      ASSERT_TRUE(user::choose(f.MnuEDit(4)));   // "Etalonnage/Résolution", over the editor
+      ASSERT_TRUE(user::click(f.Bout(25)));      // "Sauvegarde"
+      ASSERT_TRUE(user::typeInto(f.TBox(0), "lame neuve"));
+      ASSERT_TRUE(user::click(f.Bout(20)));      // "Valider"
+      ASSERT_NE(bytesOf(cal).find("lame neuve"), std::string::npos);
+    }
+    const std::string neuf = test_support::keptOf(cal).bytes;
+    ASSERT_NE(neuf, avant);
     // No keeps the file and the editor; Yes replaces it.
     for (const int reponse : {platform::vbNo, platform::vbYes}) {
       dialogs_->answerMsgBox(reponse);
-      ASSERT_TRUE(user::click(f.Command8(1)));
+      {
+        std::optional<test_support::OrdinaryUserScope> asUser;
+        if (unreadable) asUser.emplace();
+        ASSERT_TRUE(!asUser || asUser->active());
+        ASSERT_TRUE(user::click(f.Command8(1)));
+      }
       EXPECT_EQ(messages(), Lines(reponse == platform::vbNo ? 1 : 2,
-                                  "Le fichier " + cal + " a changé depuis son ouverture dans l'éditeur.\r\n"
-                                  "Le remplacer par le texte de l'éditeur ?"));
-      EXPECT_EQ(bytesOf(cal), reponse == platform::vbNo ? neuf : avant);
+                                  constat + "\r\nLe remplacer par le texte de l'éditeur ?"));
+      EXPECT_EQ(test_support::keptOf(cal).bytes, reponse == platform::vbNo ? neuf : avant);
       EXPECT_EQ(f.FrameEditer.visible(), reponse == platform::vbNo);
     }
   }
@@ -179,10 +238,17 @@ const Flow kFlows[] = {
     {"SessionGoesOnInItsFile", &SessionFiles::afterSave, 0},
     {"RazGrilThenElevenRows", &SessionFiles::afterSave, 1},
     {"FunctionChangedAfterALoad", &SessionFiles::afterSave, 2},
+    {"NamedBeforeItsFirstRowThenGrilleTwice", &SessionFiles::namedThenGridButton, 0},
+    {"RowsDeletedOneByOneThenGrilleTwice", &SessionFiles::namedThenGridButton, 1},
+    {"RedButtonEndsTheSession", &SessionFiles::endOfSession, 0},
+    {"RazToutEndsTheSession", &SessionFiles::endOfSession, 1},
+    {"CountingFunctionEndsTheSession", &SessionFiles::endOfSession, 2},
+    {"ImageListEmptiedEndsTheSession", &SessionFiles::endOfSession, 3},
     {"LocalTrameStaysLocal", &SessionFiles::localTrame, 1},
     {"LocalTrameJustTransferredIsLeftAlone", &SessionFiles::localTrame, 0},
     {"EditorKeepsTheOtherCalibrationFile", &SessionFiles::editorAfterAnotherCalibrationFile, 0},
-    {"EditorAsksAboutACalibrationSavedMeanwhile", &SessionFiles::editorAfterACalibrationSaved, 0},
+    {"EditorAsksAboutACalibrationSavedMeanwhile", &SessionFiles::editorAsksBeforeReplacing, 0},
+    {"EditorAsksAboutAFileItCannotRead", &SessionFiles::editorAsksBeforeReplacing, 1},
     {"TransferKeepsBothPictures", &SessionFiles::transferBesideItsOwnPicture, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Flows, SessionFiles, ::testing::ValuesIn(kFlows),

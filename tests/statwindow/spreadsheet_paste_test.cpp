@@ -72,6 +72,7 @@ TEST_F(PasteWindow, ColumnsAreSeriesInBothGrids) {
   Liste_Extrait = "1;2;";
   TabMesures(2).Seg(1) = Segment{1, 2, 3, 4};
   const int fonction = FonctionCourante;
+  Fic_Trame = "avant.trm";   // the session before, which the paste ends
   platform::Clipboard::setText("2.718281828\t12,3456789\r\n1.5\t2\r\n");
   dialogs_->answerMsgBox(platform::vbYes);
   whileOpen(openWithButton, [&](FenHisto& f) {
@@ -97,6 +98,7 @@ TEST_F(PasteWindow, ColumnsAreSeriesInBothGrids) {
     EXPECT_EQ(LigneCourante, 3);
     EXPECT_EQ(FonctionCourante, fonction);
     EXPECT_EQ(Liste_Extrait, "");
+    EXPECT_TRUE(Fic_Trame.empty());
     EXPECT_FALSE(f.Mnstat6(1).enabled());
     EXPECT_FALSE(f.MOption1(3).enabled());
     EXPECT_TRUE(f.MOption1(0).value());
