@@ -15,7 +15,7 @@ TextTable::TextTable(std::string name, int upper)
 
 void TextTable::check(int n) const {
   if (n < 0 || static_cast<std::size_t>(n) >= texts_.size())
-    throw platform::IndexError(name_ + "(" + std::to_string(n) + "): index outside 0.." +
+    throw platform::IndexError(name_ + "(" + std::to_string(n) + "): indice hors de 0.." +
                                std::to_string(upper()));
 }
 

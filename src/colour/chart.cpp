@@ -61,8 +61,8 @@ TableNuancier::TableNuancier() : v_(static_cast<std::size_t>(kMaxNuancier + 1) *
 
 std::size_t TableNuancier::at(int i, int c) {
   if (i < 0 || i > kMaxNuancier || c < 0 || c >= kColonnes)
-    throw platform::IndexError("chart entry " + std::to_string(i) + ", column " +
-                               std::to_string(c) + " outside the table");
+    throw platform::IndexError("nuancier : entrée " + std::to_string(i) + ", colonne " +
+                               std::to_string(c) + " hors du tableau");
   return static_cast<std::size_t>(i) * kColonnes + static_cast<std::size_t>(c);
 }
 

@@ -35,8 +35,8 @@ TableCouleur::TableCouleur()
 
 std::size_t TableCouleur::at(int f, int c) {
   if (f < 0 || f >= kLignesTable || c < 0 || c > kColonnesCouleur)
-    throw platform::IndexError("colour row " + std::to_string(f) + ", column " +
-                               std::to_string(c) + " outside the table");
+    throw platform::IndexError("couleurs : ligne " + std::to_string(f) + ", colonne " +
+                               std::to_string(c) + " hors du tableau");
   return static_cast<std::size_t>(f) * (kColonnesCouleur + 1) + static_cast<std::size_t>(c);
 }
 

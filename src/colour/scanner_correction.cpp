@@ -37,8 +37,8 @@ std::string comptes(int msg) {
 
 std::size_t TableCorrection::at(int point, int canal) {
   if (point < 0 || point >= kPoints || canal < 0 || canal > 3)
-    throw platform::IndexError("correction point " + std::to_string(point) + ", channel " +
-                               std::to_string(canal) + " outside the table");
+    throw platform::IndexError("correction : point " + std::to_string(point) + ", canal " +
+                               std::to_string(canal) + " hors du tableau");
   return static_cast<std::size_t>(point) * 4 + static_cast<std::size_t>(canal);
 }
 

@@ -10,7 +10,7 @@
 using platform::Container;
 
 platform::MenuItem& MenuArr::operator()(int i) const {
-  if (!a) throw platform::IndexError("menu array not built");
+  if (!a) throw platform::IndexError("tableau de menus non construit");
   return (*a)(i);
 }
 

@@ -17,6 +17,6 @@ platform::MenuItem& MenuTitles::add(int index, const std::string& caption) {
 platform::MenuItem& MenuTitles::operator()(int index) const {
   auto it = items_.find(index);
   if (it == items_.end())
-    throw platform::IndexError(name_ + "(" + std::to_string(index) + ") does not exist");
+    throw platform::IndexError(name_ + "(" + std::to_string(index) + ") n'existe pas");
   return *it->second;
 }

@@ -108,10 +108,6 @@ platform::Picture aDIBSection::ToPicture() const {
 }
 
 bool Ecrit_JPEG(const aDIBSection& dib, const std::string& path, int quality, std::string* error) {
-  const platform::Picture pic = dib.ToPicture();
-  if (pic.isNull()) {
-    if (error) *error = "Cannot write \"" + path + "\": there is no picture to save.";
-    return false;
-  }
-  return pic.saveJpeg(path, std::clamp(quality, 0, 100), error);
+  // An empty bitmap gives an empty picture, which the writer refuses with its message.
+  return dib.ToPicture().saveJpeg(path, std::clamp(quality, 0, 100), error);
 }

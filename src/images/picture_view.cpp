@@ -29,7 +29,7 @@ namespace {
 // Raised by a step of the view that cannot go on (no picture, exponent out of bounds);
 // the caller restores the previous view.
 struct VueImpossible : std::runtime_error {
-  VueImpossible() : std::runtime_error("picture view") {}
+  VueImpossible() : std::runtime_error("vue de l'image impossible") {}
 };
 
 // Size of the loaded picture in picture units (twips at its natural size).

@@ -92,7 +92,7 @@ bool Prepare_Grilles_Mesure(int code) {
       throw platform::IndexError("fonction " + std::to_string(code) + " sans modèle de grille");
     appliqueLargeurs(code);
   } catch (const std::exception& e) {
-    platform::reportError("Prepare_Grilles_Mesure", e.what());
+    platform::reportError("Prepare_Grilles_Mesure", platform::exceptionText(e));
     return false;
   }
   Dimensionne_Grille(0);

@@ -22,7 +22,7 @@ namespace {
 
 // Raised by a drawer that cannot go on; the redraw ends there silently.
 struct TraceImpossible : std::runtime_error {
-  TraceImpossible() : std::runtime_error("redraw") {}
+  TraceImpossible() : std::runtime_error("tracé impossible") {}
 };
 
 constexpr int kDerniereCellule = 16;

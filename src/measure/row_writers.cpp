@@ -86,7 +86,7 @@ void ecritValeur() {
     platform::MsgBox(MSG(174));
     return;
   }
-  if (EtapeClic < 1 || EtapeClic > 6) throw std::out_of_range("click step outside 1 to 6");
+  if (EtapeClic < 1 || EtapeClic > 6) throw std::out_of_range("étape de clic hors de 1 à 6");
   const double valeur = valeurEtape();
   Ecrit_Cellule_Grille(LigneCourante, EtapeClic, platform::Format(valeur, Format_Decimal));
   ValEtapes(EtapeClic) = valeur;
@@ -163,7 +163,7 @@ int Capacite_Grille() {
 
 void Ecrit_Cellule_Grille(int r, int c, const std::string& texte) {
   platform::FlexGrid& g = Qvl().GrilleRef;
-  if (!celluleExiste(g, r, c)) throw std::out_of_range("grid cell outside the grid");
+  if (!celluleExiste(g, r, c)) throw std::out_of_range("cellule hors de la grille");
   g.setTextMatrix(r, c, texte);
 }
 

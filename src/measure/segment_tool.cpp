@@ -88,7 +88,7 @@ void pointFinal(Variante v, int etape, int X, int Y, double& xf, double& yf) {
   const int p0x = platform::CInt(Depart_X), p0y = platform::CInt(Depart_Y);
   int fx = 0, fy = 0;
   if (!Pied_Palmer(p0x, p0y, X, Y, Pente_Ref, Pente_Somme, fx, fy))
-    throw std::runtime_error("foot of the perpendicular out of range");
+    throw std::runtime_error("pied de la perpendiculaire hors limites");
   Pt_X = fx;
   Pt_Y = fy;
   Segments_Etape(etape).X2 = fx;
@@ -233,7 +233,7 @@ void Range_Segment(int etape, double x1, double y1, double x2, double y2) {
   if (LigneCourante < 0 || LigneCourante > kDerniereLigneTable) return;
   Segment img;
   if (!Point_Image(x1, y1, img.X1, img.Y1) || !Point_Image(x2, y2, img.X2, img.Y2))
-    throw std::runtime_error("segment outside the picture units");
+    throw std::runtime_error("segment hors des unités de l'image");
   // The first segment starts the row; the later ones add to it.
   Mesure& m = etape == 1 ? *Commence_Ligne_Table() : TabMesures(LigneCourante);
   m.Seg(etape) = img;

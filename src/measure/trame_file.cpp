@@ -388,7 +388,7 @@ bool Ecrit_Trame_Locale(const std::string& path, std::string* error) {
   for (const std::string& image : s.images) {
     const std::string trouve = platform::findFileNoCase(Rep_Fichier(image), Nom_Fichier(image));
     if (trouve.empty() || !platform::fileExists(trouve)) {
-      if (error) *error = image + ": image not found";
+      if (error) *error = image + " : image introuvable";
       return false;
     }
     trouves.push_back(platform::normalizePath(trouve));

@@ -30,7 +30,7 @@ class BoundedArray {
  private:
   static int check(int i) {
     if (!inBounds(i))
-      throw IndexError("index " + std::to_string(i) + " outside " + std::to_string(Lo) + " to " +
+      throw IndexError("indice " + std::to_string(i) + " hors de " + std::to_string(Lo) + " à " +
                        std::to_string(Hi));
     return i - Lo;
   }

@@ -12,12 +12,16 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <new>
+#include <system_error>
 
 #include "platform/app.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/qt_bridge.h"
+#include "platform/textfile.h"
 
 namespace platform {
 
@@ -53,6 +57,18 @@ void setErrorReporter(std::function<void(const std::string&, const std::string&)
   errorReporter() = std::move(r);
 }
 
+std::string exceptionText(const std::exception& e) {
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return "mémoire insuffisante";
+  const auto* s = dynamic_cast<const std::system_error*>(&e);
+  // Only the system's codes are errno values (a stream's failure has codes of its own).
+  const bool errnoCode = s && (s->code().category() == std::generic_category() ||
+                               s->code().category() == std::system_category());
+  if (!errnoCode) return e.what();
+  const std::string cause = systemCause(s->code().value());
+  const auto* f = dynamic_cast<const std::filesystem::filesystem_error*>(&e);
+  return f && !f->path1().empty() ? f->path1().string() + " : " + cause : cause;
+}
+
 void guarded(const char* where, const std::function<void()>& fn) {
   if (!fn) return;
   const std::string place = where ? where : "";
@@ -61,9 +77,9 @@ void guarded(const char* where, const std::function<void()>& fn) {
   } catch (const EndRequested&) {
     // The program ended here (a test's end hook came back): nothing to report.
   } catch (const std::exception& e) {
-    reportError(place, e.what());
+    reportError(place, exceptionText(e));
   } catch (...) {
-    reportError(place, "unknown error");
+    reportError(place, "erreur inconnue");
   }
 }
 

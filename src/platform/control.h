@@ -42,6 +42,10 @@ void reportError(const std::string& where, const std::string& what);
 void setErrorReporter(std::function<void(const std::string&, const std::string&)> r);
 // Runs fn, catching and reporting any exception (the event boundary).
 void guarded(const char* where, const std::function<void()>& fn);
+// The text of a caught exception as the user is told it, in French: "mémoire
+// insuffisante" for memory run out, the system's cause (and the path) for a system
+// error, else the exception's own text.
+std::string exceptionText(const std::exception& e);
 
 // Something named that a language file can retitle: a control or a menu item.
 class Component {
@@ -167,7 +171,7 @@ class ControlArray {
   T& operator()(int index) const {
     auto it = items_.find(index);
     if (it == items_.end())
-      throw IndexError(name_ + "(" + std::to_string(index) + ") does not exist");
+      throw IndexError(name_ + "(" + std::to_string(index) + ") n'existe pas");
     return *it->second;
   }
   int lbound() const { return items_.empty() ? 0 : items_.begin()->first; }

@@ -89,7 +89,7 @@ Qt::Alignment horizontal(int a) {
 }
 
 void throwIndex(const std::string& name, const char* what, int i) {
-  throw IndexError(name + "." + what + "(" + std::to_string(i) + "): index out of range");
+  throw IndexError(name + "." + what + "(" + std::to_string(i) + "): indice hors limites");
 }
 
 }  // namespace

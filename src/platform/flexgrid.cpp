@@ -82,12 +82,12 @@ double sizeOrDefault(double twips) {
 
 void checkAlignment(int a) {
   if (a < 0 || a > 9)
-    throw std::invalid_argument("alignment " + std::to_string(a) + " is not a code 0 to 9");
+    throw std::invalid_argument("alignement " + std::to_string(a) + " non valide (code de 0 à 9)");
 }
 
 void checkLineStyle(int s) {
   if (s < 0 || s > 3)
-    throw std::invalid_argument("grid line style " + std::to_string(s) + " is not 0 to 3");
+    throw std::invalid_argument("style de ligne de grille " + std::to_string(s) + " non valide (0 à 3)");
 }
 
 // True for a text that reads as a number: blanks, sign, digits with one "." or ","
@@ -193,15 +193,15 @@ struct FlexGrid::Impl {
   bool afterDoubleClick = false;
 
   // --- cells ---------------------------------------------------------------------
-  std::string where(const char* what) const { return owner->name() + ": " + what; }
+  std::string where(const char* what) const { return owner->name() + " : " + what; }
 
   // The checks stay cheap enough to inline at every cell access; the error is built
   // out of line.
   [[noreturn]] __attribute__((noinline, cold)) void rowError(int r) const {
-    throw IndexError(where("row ") + std::to_string(r) + " outside 0.." + std::to_string(rows - 1));
+    throw IndexError(where("ligne ") + std::to_string(r) + " hors de 0.." + std::to_string(rows - 1));
   }
   [[noreturn]] __attribute__((noinline, cold)) void colError(int c) const {
-    throw IndexError(where("column ") + std::to_string(c) + " outside 0.." + std::to_string(cols - 1));
+    throw IndexError(where("colonne ") + std::to_string(c) + " hors de 0.." + std::to_string(cols - 1));
   }
   void checkRow(int r) const {
     if (r < 0 || r >= rows) [[unlikely]] rowError(r);
@@ -219,14 +219,14 @@ struct FlexGrid::Impl {
 
   void checkTotal(int r, int c) const {
     if (r < 0 || c < 0 || static_cast<std::size_t>(r) * static_cast<std::size_t>(c) > kMaxCells)
-      throw IndexError(where("grid size ") + std::to_string(r) + " x " + std::to_string(c) +
-                       " out of range");
+      throw IndexError(where("taille de grille ") + std::to_string(r) + " x " + std::to_string(c) +
+                       " hors limites");
   }
 
   void resizeRows(int n) {
     checkTotal(n, cols);
     if (n < fixedRows)
-      throw IndexError(where("row count ") + std::to_string(n) + " below the fixed rows (" +
+      throw IndexError(where("nombre de lignes ") + std::to_string(n) + " inférieur aux lignes fixes (" +
                        std::to_string(fixedRows) + ")");
     if (n != rows) textsReshaped();
     cells.resize(static_cast<std::size_t>(n) * static_cast<std::size_t>(cols));
@@ -238,7 +238,7 @@ struct FlexGrid::Impl {
   void resizeCols(int n) {
     checkTotal(rows, n);
     if (n < fixedCols)
-      throw IndexError(where("column count ") + std::to_string(n) + " below the fixed columns (" +
+      throw IndexError(where("nombre de colonnes ") + std::to_string(n) + " inférieur aux colonnes fixes (" +
                        std::to_string(fixedCols) + ")");
     if (n != cols) {
       std::vector<Cell> next(static_cast<std::size_t>(rows) * static_cast<std::size_t>(n));
@@ -787,14 +787,14 @@ int FlexGrid::fixedCols() const { return d_->fixedCols; }
 
 void FlexGrid::setFixedRows(int n) {
   if (n < 0 || n > d_->rows)
-    throw IndexError(d_->where("fixed rows ") + std::to_string(n) + " outside 0.." + std::to_string(d_->rows));
+    throw IndexError(d_->where("lignes fixes ") + std::to_string(n) + " hors de 0.." + std::to_string(d_->rows));
   d_->fixedRows = n;
   d_->structureChanged();
 }
 
 void FlexGrid::setFixedCols(int n) {
   if (n < 0 || n > d_->cols)
-    throw IndexError(d_->where("fixed columns ") + std::to_string(n) + " outside 0.." + std::to_string(d_->cols));
+    throw IndexError(d_->where("colonnes fixes ") + std::to_string(n) + " hors de 0.." + std::to_string(d_->cols));
   d_->fixedCols = n;
   d_->structureChanged();
 }
@@ -867,7 +867,7 @@ void FlexGrid::clear() {
 void FlexGrid::addItem(const std::string& item, int index) {
   if (index == -1) index = d_->rows;
   if (index < 0 || index > d_->rows)
-    throw IndexError(d_->where("row ") + std::to_string(index) + " outside 0.." + std::to_string(d_->rows));
+    throw IndexError(d_->where("ligne ") + std::to_string(index) + " hors de 0.." + std::to_string(d_->rows));
   d_->checkTotal(d_->rows + 1, d_->cols);
   const std::size_t cols = static_cast<std::size_t>(d_->cols);
   const std::size_t first = static_cast<std::size_t>(index) * cols;
@@ -888,9 +888,9 @@ void FlexGrid::addItem(const std::string& item, int index) {
 void FlexGrid::removeItem(int r) {
   d_->checkRow(r);
   if (r < d_->fixedRows)
-    throw IndexError(d_->where("cannot remove fixed row ") + std::to_string(r));
+    throw IndexError(d_->where("impossible de supprimer la ligne fixe ") + std::to_string(r));
   if (d_->rows - d_->fixedRows <= 1)
-    throw IndexError(d_->where("cannot remove the last non-fixed row"));
+    throw IndexError(d_->where("impossible de supprimer la dernière ligne non fixe"));
   const std::size_t cols = static_cast<std::size_t>(d_->cols);
   const auto first = d_->cells.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r) * cols);
   d_->cells.erase(first, first + static_cast<std::ptrdiff_t>(cols));
@@ -1122,14 +1122,15 @@ void FlexGrid::setGridLinesFixed(int style) {
 
 void FlexGrid::setScrollBars(int which) {
   if (which < 0 || which > 3)
-    throw std::invalid_argument("scroll bars " + std::to_string(which) + " is not 0 to 3");
+    throw std::invalid_argument("barres de défilement " + std::to_string(which) + " non valide (0 à 3)");
   d_->scrollBars = which;
   d_->syncScrollBars();
   d_->repaintAll();
 }
 
 void FlexGrid::setHighLight(int mode) {
-  if (mode < 0 || mode > 2) throw std::invalid_argument("highlight " + std::to_string(mode) + " is not 0 to 2");
+  if (mode < 0 || mode > 2)
+    throw std::invalid_argument("surbrillance " + std::to_string(mode) + " non valide (0 à 2)");
   d_->highLight = mode;
   d_->repaintAll();
 }

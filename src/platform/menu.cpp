@@ -178,7 +178,7 @@ void MenuArray::remove(int index) {
 
 MenuItem& MenuArray::operator()(int index) const {
   auto it = items_.find(index);
-  if (it == items_.end()) throw IndexError(name_ + "(" + std::to_string(index) + ") does not exist");
+  if (it == items_.end()) throw IndexError(name_ + "(" + std::to_string(index) + ") n'existe pas");
   return *it->second;
 }
 

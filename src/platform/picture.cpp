@@ -114,8 +114,8 @@ bool looksLikeMetafile(const QByteArray& head) {
 
 // The reason given for a picture whose reading would take more than kPictureMemory.
 std::string tooLargeText() {
-  return "the picture needs more memory than the " + std::to_string(kPictureMemory >> 20) +
-         " MB a picture may take";
+  return "l'image demande plus que les " + std::to_string(kPictureMemory >> 20) +
+         " Mo de mémoire permis pour une image";
 }
 
 // True when the general reader would take more than kPictureMemory for a w x h picture
@@ -136,8 +136,8 @@ std::string sizeFault(QImageReader& reader, qint64 fileSize, bool weighMemory) {
   const QSize declared = reader.size();
   if (!declared.isValid()) return "";
   if (pictureTooLargeForFile(declared.width(), declared.height(), fileSize))
-    return "the header declares " + std::to_string(declared.width()) + " x " +
-           std::to_string(declared.height()) + " pixels, more than the file can hold";
+    return "l'en-tête annonce " + std::to_string(declared.width()) + " x " +
+           std::to_string(declared.height()) + " pixels, plus que le fichier ne peut en contenir";
   if (weighMemory && readerTooLarge(declared.width(), declared.height(), reader.imageFormat()))
     return tooLargeText();
   return "";
@@ -167,26 +167,43 @@ bool looksLikeJpeg(const QByteArray& head) {
          static_cast<unsigned char>(head[1]) == 0xD8;
 }
 
+// The cause given when the file cannot be read once opened.
+constexpr const char* kReadError = "erreur de lecture du fichier";
+
+// Why the general reader gave no picture, in the program's words (Qt's own texts are
+// English).
+std::string readerCause(QImageReader::ImageReaderError e) {
+  switch (e) {
+    case QImageReader::FileNotFoundError: return "le fichier n'existe pas";
+    case QImageReader::DeviceError: return kReadError;
+    case QImageReader::UnsupportedFormatError: return "format d'image non pris en charge";
+    case QImageReader::InvalidDataError: return "les données de l'image sont illisibles";
+    default: return "ce n'est pas une image, ou le fichier est endommagé";
+  }
+}
+
 }  // namespace
 
 Picture Picture::load(const std::string& path, std::string* error) {
-  const std::string what = "Cannot read the picture \"" + path + "\": ";
+  const std::string what = "Impossible de lire l'image " + path + " : ";
   QFile file(toQ(path));
   if (path.empty() || !file.exists()) {
-    setError(error, what + "the file does not exist.");
+    setError(error, what + "le fichier n'existe pas");
     return Picture();
   }
   // A named pipe or a device would block the read until something writes to it.
   if (!fileExists(path)) {
-    setError(error, what + "not a regular file.");
+    setError(error, what + "ce n'est pas un fichier ordinaire");
     return Picture();
   }
   if (!file.open(QIODevice::ReadOnly)) {
-    setError(error, what + fromQ(file.errorString()) + ".");
+    // Opened again by the file helpers, which give the system's cause in French.
+    std::string why;
+    setError(error, checkReadable(path, &why) ? what + kReadError : why);
     return Picture();
   }
   if (looksLikeMetafile(file.peek(64))) {
-    setError(error, what + "Windows metafiles (WMF, EMF) are not supported.");
+    setError(error, what + "les métafichiers Windows (WMF, EMF) ne sont pas pris en charge");
     return Picture();
   }
   // Qt's readers get the program's limit, above their default of 256 MB, which
@@ -200,13 +217,13 @@ Picture Picture::load(const std::string& path, std::string* error) {
   reader.setAutoTransform(false);
   const std::string fault = sizeFault(reader, file.size(), !jpeg);
   if (!fault.empty()) {
-    setError(error, what + fault + ".");
+    setError(error, what + fault);
     return Picture();
   }
   // The size was read through the reader: the file is looked at from its start.
   const qint64 afterChecks = file.pos();
   if (!file.seek(0)) {
-    setError(error, what + fromQ(file.errorString()) + ".");
+    setError(error, what + kReadError);
     return Picture();
   }
   // A JPEG the direct decoder takes is judged by it: it knows whether every row came
@@ -223,20 +240,20 @@ Picture Picture::load(const std::string& path, std::string* error) {
         return p;
       }
       case JpegDecode::kTruncated:
-        setError(error, what + "the file is truncated.");
+        setError(error, what + "le fichier est tronqué");
         return Picture();
       case JpegDecode::kTooLarge:
-        setError(error, what + tooLargeText() + ".");
+        setError(error, what + tooLargeText());
         return Picture();
       case JpegDecode::kOutOfMemory:
-        setError(error, what + "not enough memory for the picture.");
+        setError(error, what + "mémoire insuffisante pour l'image");
         return Picture();
       case JpegDecode::kNotHandled:
         break;
     }
     // The general reader starts again from the first byte.
     if (!file.seek(0)) {
-      setError(error, what + fromQ(file.errorString()) + ".");
+      setError(error, what + kReadError);
       return Picture();
     }
     reader.setDevice(&file);
@@ -244,24 +261,27 @@ Picture Picture::load(const std::string& path, std::string* error) {
   // The general reader fills the missing part of a cut file with grey: the file's
   // structure is checked first.
   if (structureTruncated(file)) {
-    setError(error, what + "the file is truncated.");
+    setError(error, what + "le fichier est tronqué");
     return Picture();
   }
   QImage img;
   if (!reader.read(&img) || img.isNull()) {
-    const QString why = reader.errorString();
-    setError(error, what + (why.isEmpty() ? std::string("not a picture or damaged file")
-                                          : fromQ(why)) + ".");
+    setError(error, what + readerCause(reader.error()));
     return Picture();
   }
   Picture p = fromQImage(img);
-  if (p.isNull()) setError(error, what + "not enough memory for the picture.");
+  if (p.isNull()) setError(error, what + "mémoire insuffisante pour l'image");
   return p;
 }
 
 // --- writing ----------------------------------------------------------------------
 
 namespace {
+
+// The message of a picture that cannot be written to path, and why.
+std::string writeFailure(const std::string& path, const std::string& cause) {
+  return "Impossible d'enregistrer le fichier " + path + " : " + cause;
+}
 
 void put16(std::string& out, std::size_t at, std::uint16_t v) {
   out[at] = static_cast<char>(v & 0xFF);
@@ -318,12 +338,12 @@ std::string Picture::bmpBytes() const {
 
 bool Picture::saveBmp(const std::string& path, std::string* error) const {
   if (!d_) {
-    setError(error, "Cannot write \"" + path + "\": there is no picture to save.");
+    setError(error, writeFailure(path, "aucune image à enregistrer"));
     return false;
   }
   const std::string bytes = bmpBytes();
   if (bytes.empty()) {
-    setError(error, "Cannot write \"" + path + "\": the picture is too large for a BMP file.");
+    setError(error, writeFailure(path, "l'image est trop grande pour un fichier BMP"));
     return false;
   }
   return saveFileAtomic(path, bytes, error);
@@ -331,7 +351,7 @@ bool Picture::saveBmp(const std::string& path, std::string* error) const {
 
 bool Picture::saveJpeg(const std::string& path, int quality, std::string* error) const {
   if (!d_) {
-    setError(error, "Cannot write \"" + path + "\": there is no picture to save.");
+    setError(error, writeFailure(path, "aucune image à enregistrer"));
     return false;
   }
   if (quality < 0) quality = 0;
@@ -347,8 +367,7 @@ bool Picture::saveJpeg(const std::string& path, int quality, std::string* error)
                       ? writer.write(img)
                       : writer.write(img.convertToFormat(QImage::Format_RGB32));
   if (!ok || encoded.isEmpty()) {
-    setError(error, "Cannot write \"" + path + "\": the JPEG encoder failed (" +
-                        fromQ(writer.errorString()) + ").");
+    setError(error, writeFailure(path, "la compression JPEG a échoué"));
     return false;
   }
   return saveFileAtomic(path, std::string(encoded.constData(), static_cast<std::size_t>(encoded.size())),

@@ -43,7 +43,7 @@ class Picture {
   // The picture read from a file (BMP, JPEG, GIF, PNG or TIFF, recognised by content).
   // A missing, damaged or unsupported file (Windows metafiles among them) gives an
   // empty picture and, when error is given, a message naming the file and the cause.
-  // A file cut short is refused ("the file is truncated"): for a JPEG, one whose data
+  // A file cut short is refused ("le fichier est tronqué"): for a JPEG, one whose data
   // end or stop at a marker before its last row, so that rows would be made up (or
   // whose progression lacks the first scan of some DC coefficients); a JPEG whose rows
   // all come from its data opens even without its end-of-image marker. A picture whose

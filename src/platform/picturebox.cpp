@@ -869,7 +869,7 @@ void PictureBox::setScaleMode(int mode) {
     return;
   }
   if (mode < kScaleTwips || mode > kScaleCentimetres)
-    throw std::invalid_argument("Invalid scale mode " + std::to_string(mode));
+    throw std::invalid_argument("mode d'échelle " + std::to_string(mode) + " non valide");
   d_->mode = mode;
 }
 
@@ -887,10 +887,10 @@ double PictureBox::scaleHeight() const {
 namespace {
 void checkExtent(double v, const char* what) {
   if (!std::isfinite(v) || v == 0)
-    throw std::invalid_argument(std::string("Invalid ") + what + ": it must be a number other than 0");
+    throw std::invalid_argument(std::string(what) + " non valide : il faut un nombre différent de 0");
 }
 void checkFinite(double v, const char* what) {
-  if (!std::isfinite(v)) throw std::invalid_argument(std::string("Invalid ") + what);
+  if (!std::isfinite(v)) throw std::invalid_argument(std::string(what) + " non valide");
 }
 }  // namespace
 
@@ -918,8 +918,8 @@ void PictureBox::setScaleHeight(double v) {
 void PictureBox::scale(double x1, double y1, double x2, double y2) {
   checkFinite(x1, "Scale");
   checkFinite(y1, "Scale");
-  checkExtent(x2 - x1, "Scale width");
-  checkExtent(y2 - y1, "Scale height");
+  checkExtent(x2 - x1, "largeur de Scale");
+  checkExtent(y2 - y1, "hauteur de Scale");
   d_->fixedWidth = 0;
   d_->mode = kScaleUser;
   d_->userLeft = x1;
@@ -943,9 +943,9 @@ double PictureBox::fixedScaleWidth() const { return d_->fixedWidth; }
 namespace {
 void checkModes(int from, int to) {
   if (from != kScaleUser && twipsPerUnit(from, false) == 0)
-    throw std::invalid_argument("Invalid scale mode " + std::to_string(from));
+    throw std::invalid_argument("mode d'échelle " + std::to_string(from) + " non valide");
   if (to != kScaleUser && twipsPerUnit(to, false) == 0)
-    throw std::invalid_argument("Invalid scale mode " + std::to_string(to));
+    throw std::invalid_argument("mode d'échelle " + std::to_string(to) + " non valide");
 }
 }  // namespace
 

@@ -61,9 +61,29 @@ void saneCancelAndClose(void* h) {
 }
 Scanner::CloseFunction g_close = saneCancelAndClose;
 
+// A SANE status as the user is told it (SANE's own texts are English).
 std::string statusText(SANE_Status s) {
-  const char* t = sane_strstatus(s);
-  return t ? std::string(t) : std::string("erreur ") + std::to_string(static_cast<int>(s));
+  switch (static_cast<int>(s)) {
+    case SANE_STATUS_GOOD: return "opération réussie";
+    case SANE_STATUS_UNSUPPORTED: return "opération non prise en charge par l'appareil";
+    case SANE_STATUS_CANCELLED: return "opération annulée";
+    case SANE_STATUS_DEVICE_BUSY: return "appareil occupé";
+    case SANE_STATUS_INVAL: return "réglage non valide";
+    case SANE_STATUS_EOF: return "fin des données";
+    case SANE_STATUS_JAMMED: return "bourrage dans le chargeur de documents";
+    case SANE_STATUS_NO_DOCS: return "plus de document dans le chargeur";
+    case SANE_STATUS_COVER_OPEN: return "le capot de l'appareil est ouvert";
+    case SANE_STATUS_IO_ERROR: return "erreur de communication avec l'appareil";
+    case SANE_STATUS_NO_MEM: return "mémoire insuffisante";
+    case SANE_STATUS_ACCESS_DENIED: return "accès à l'appareil refusé";
+#ifdef SANE_STATUS_WARMING_UP
+    case SANE_STATUS_WARMING_UP: return "la lampe chauffe, réessayer";
+#endif
+#ifdef SANE_STATUS_HW_LOCKED
+    case SANE_STATUS_HW_LOCKED: return "le mécanisme de l'appareil est verrouillé pour le transport";
+#endif
+    default: return "erreur " + std::to_string(static_cast<int>(s));
+  }
 }
 
 void setError(std::string* error, const std::string& text) {

@@ -46,8 +46,54 @@ std::string systemCause(int code) {
       return "le nom est trop long";
     case EIO:
       return "erreur de lecture ou d'écriture sur le disque";
+    case EEXIST:
+      return "le fichier existe déjà";
+    case ENOTEMPTY:
+      return "le dossier n'est pas vide";
+    case EBUSY:
+      return "le fichier ou le périphérique est occupé";
+    case ETXTBSY:
+      return "le fichier est en cours d'utilisation";
+    case EMFILE:
+    case ENFILE:
+      return "trop de fichiers ouverts";
+    case ENOMEM:
+      return "mémoire insuffisante";
+    case ELOOP:
+      return "trop de liens symboliques dans le chemin";
+    case EMLINK:
+      return "trop de liens vers le fichier";
+    case EXDEV:
+      return "déplacement impossible vers un autre disque";
+    case EINVAL:
+      return "nom ou opération non valide";
+    case EAGAIN:
+      return "ressource momentanément indisponible, réessayer";
+    case EINTR:
+      return "opération interrompue";
+    case ETIMEDOUT:
+      return "délai dépassé";
+    case ESTALE:
+      return "le fichier n'est plus accessible sur le disque réseau";
+    case ENOTCONN:
+    case ECONNRESET:
+    case ENETDOWN:
+    case ENETUNREACH:
+    case EHOSTUNREACH:
+      return "le disque réseau ne répond pas";
+    case ENXIO:
+    case ENODEV:
+      return "périphérique introuvable";
+    case ENOTSUP:
+      return "opération non prise en charge par ce disque";
+    case EOVERFLOW:
+      return "le fichier est trop grand";
+    case EBADF:
+      return "fichier mal ouvert";
+    case ENOLCK:
+      return "verrouillage du fichier impossible";
     default:
-      return std::strerror(code);
+      return "erreur système " + std::to_string(code);
   }
 }
 

@@ -37,8 +37,8 @@ bool checkReadable(const std::string& path, std::string* error = nullptr);
 // Each line followed by CR LF, encoded Windows-1252 (UTF-8 when needed).
 std::string encodeLines(const std::vector<std::string>& lines);
 // The cause of a failed file operation as the user is told it, from the system's error
-// code: in French for those a user meets (disk full, read-only disk, permission
-// refused, folder missing...), else the system's own text.
+// code, in French: a text of its own for each code a file operation gives (disk full,
+// read-only disk, permission refused, folder missing...), else "erreur système N".
 std::string systemCause(int code);
 
 // Atomic save of lines / of raw bytes: temporary file in the same folder, every write

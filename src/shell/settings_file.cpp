@@ -18,6 +18,7 @@
 #include "measure/drawing.h"
 #include "measure/measure_state.h"
 #include "platform/app.h"
+#include "platform/control.h"
 #include "platform/dialogs.h"
 #include "platform/runtime.h"
 #include "platform/textfile.h"
@@ -646,7 +647,7 @@ void Lire_Parametres() {
       Sauve_Parametres(1);
     }
   } catch (const std::exception& e) {
-    platform::reportError("Lire_Parametres", e.what());
+    platform::reportError("Lire_Parametres", platform::exceptionText(e));
   }
   if (Langue != "fr")
     Charge_Langue();
@@ -677,7 +678,7 @@ bool Sauve_Parametres(int /*flag*/) {
     if (!Fic_Session.empty()) lignes.push_back("SESSION=" + Fic_Session);
     if (platform::writeLines(Chemin_Parametres(), lignes, &erreur)) return true;
   } catch (const std::exception& e) {
-    erreur = e.what();
+    erreur = platform::exceptionText(e);
   }
   Signale(erreur);
   return false;

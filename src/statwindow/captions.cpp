@@ -41,7 +41,7 @@ void Charge_entetes() {
       const int n = c.entry + (i - c.first) * c.step;
       const std::string& texte = c.fromMsg ? MSG(n) : MNUSTAT(n);
       platform::Component* comp = f.find(c.name, i);
-      if (!comp) throw platform::IndexError(std::string(c.name) + "(" + std::to_string(i) + ") does not exist");
+      if (!comp) throw platform::IndexError(std::string(c.name) + "(" + std::to_string(i) + ") n'existe pas");
       comp->setCaption(texte);
     }
   }

@@ -239,7 +239,7 @@ TEST(DibSection, JpegOfAnEmptyBitmapOrIntoAMissingFolderFails) {
   aDIBSection vide;
   std::string error;
   EXPECT_FALSE(Ecrit_JPEG(vide, t.path("a.jpg"), 100, &error));
-  EXPECT_NE(error.find(t.path("a.jpg")), std::string::npos) << error;
+  EXPECT_EQ(error, "Impossible d'enregistrer le fichier " + t.path("a.jpg") + " : aucune image à enregistrer");
   EXPECT_FALSE(platform::fileExists(t.path("a.jpg")));
   aDIBSection dib;
   dib.CreateFromPicture(Motif(3, 3));

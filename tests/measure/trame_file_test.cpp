@@ -469,7 +469,7 @@ TEST_F(TrameWindow, LocalTrameStopsAtAMissingImage) {
   Fic_Session = "avant.trm";
   std::string error;
   EXPECT_FALSE(Ecrit_Trame_Locale(target.file("local.trm"), &error));
-  EXPECT_NE(error.find("absent.jpg"), std::string::npos);
+  EXPECT_EQ(error, target.file("nowhere/absent.jpg") + " : image introuvable");
   EXPECT_FALSE(platform::fileExists(target.file("local.trm")));
   EXPECT_EQ(Fic_Session, "avant.trm");
 }

@@ -273,7 +273,7 @@ TEST(AreaMeanInABox, ADecodedPictureShowsThePlainAveraging) {
   coupe.close();
   std::string erreur;
   EXPECT_TRUE(platform::Picture::load(coupe.fileName().toStdString(), &erreur).isNull());
-  EXPECT_NE(erreur.find("truncated"), std::string::npos) << erreur;
+  EXPECT_EQ(erreur, "Impossible de lire l'image " + coupe.fileName().toStdString() + " : le fichier est tronqué");
 }
 
 }  // namespace

@@ -10,9 +10,15 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cerrno>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
+#include <new>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -194,7 +200,7 @@ TEST(ControlArray, IndexErrorInAHandlerIsReportedAndStopsOnlyThatStep) {
   EXPECT_FALSE(after);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_EQ(reports[0].first, "Bout_Click");
-  EXPECT_EQ(reports[0].second, "Bout(7) does not exist");
+  EXPECT_EQ(reports[0].second, "Bout(7) n'existe pas");
 }
 
 TEST(ErrorBoundary, DefaultReportIsAMessageBox) {
@@ -205,6 +211,22 @@ TEST(ErrorBoundary, DefaultReportIsAMessageBox) {
   EXPECT_EQ(s.d->log()[0].kind, "msgBox");
   EXPECT_EQ(s.d->log()[0].text, "division par zéro\r\n(Calcul_stat)");
   EXPECT_EQ(s.d->log()[0].style, vbCritical);
+}
+
+// What the library throws in English is told in French: memory, system errors, the rest.
+TEST(ErrorBoundary, LibraryFailuresAreToldInFrench) {
+  std::vector<std::string> reports;
+  setErrorReporter([&](const std::string&, const std::string& what) { reports.push_back(what); });
+  guarded("a", [] { throw std::bad_alloc(); });
+  guarded("b", [] { throw std::system_error(ENOSPC, std::generic_category()); });
+  guarded("c", [] {
+    throw std::filesystem::filesystem_error("copy", "/d/lame.bmp",
+                                            std::make_error_code(std::errc::permission_denied));
+  });
+  guarded("d", [] { throw 7; });
+  setErrorReporter(nullptr);
+  EXPECT_EQ(reports, (std::vector<std::string>{"mémoire insuffisante", "le disque est plein",
+                                               "/d/lame.bmp : permission refusée", "erreur inconnue"}));
 }
 
 TEST(ErrorBoundary, NothingThrownNothingReported) {

@@ -234,7 +234,7 @@ TEST_F(FlexGridTest, RemoveItemRefusesFixedRowAndLastNonFixedRow) {
     grid->removeItem(1);
     FAIL() << "removing the last non-fixed row must throw";
   } catch (const IndexError& e) {
-    EXPECT_NE(std::string(e.what()).find("last non-fixed row"), std::string::npos) << e.what();
+    EXPECT_STREQ(e.what(), "Grille : impossible de supprimer la dernière ligne non fixe");
   }
   EXPECT_EQ(grid->rows(), 2);
   EXPECT_EQ(grid->textMatrix(1, 0), "2,0");
@@ -329,7 +329,7 @@ TEST_F(FlexGridTest, MessageNamesTheGridAndTheBounds) {
     grid->textMatrix(7, 1);
     FAIL();
   } catch (const IndexError& e) {
-    EXPECT_STREQ(e.what(), "Grille: row 7 outside 0..4");
+    EXPECT_STREQ(e.what(), "Grille : ligne 7 hors de 0..4");
   }
 }
 

@@ -261,7 +261,7 @@ TEST_F(PictureTest, TruncatedOrDamagedJpegIsRefused) {
   }
   std::string error;
   Picture::load(path("cut.jpg"), &error);
-  EXPECT_NE(error.find("truncated"), std::string::npos) << error;
+  EXPECT_EQ(error, "Impossible de lire l'image " + path("cut.jpg") + " : le fichier est tronqué");
 }
 
 // JPEG files damaged as cut or broken copies are, made from good ones of every coding.
@@ -355,7 +355,7 @@ TEST_F(PictureTest, DamagedJpegOpensOnlyWhenEveryRowComesFromItsData) {
       for (int x = 0; x < l.width(); ++x) ASSERT_EQ(l.pixel(x, l.height() - 1), qRgb(128, 128, 128)) << x;
     }
     EXPECT_TRUE(p.isNull());
-    EXPECT_EQ(error, "Cannot read the picture \"" + path("damaged.jpg") + "\": the file is truncated.");
+    EXPECT_EQ(error, "Impossible de lire l'image " + path("damaged.jpg") + " : le fichier est tronqué");
   }
 }
 
@@ -380,7 +380,7 @@ TEST_F(PictureTest, JpegCutAfterEveryByteOpensOnlyWithAllItsCodedData) {
       const Picture p = Picture::load(path("cut.jpg"), &error);
       if (cut < end) {
         EXPECT_TRUE(p.isNull());
-        EXPECT_EQ(error, "Cannot read the picture \"" + path("cut.jpg") + "\": the file is truncated.");
+        EXPECT_EQ(error, "Impossible de lire l'image " + path("cut.jpg") + " : le fichier est tronqué");
         continue;
       }
       ++opened;
@@ -400,7 +400,7 @@ TEST_F(PictureTest, OnlyRegularFilesAreLoaded) {
     SCOPED_TRACE(p);
     std::string error;
     EXPECT_TRUE(Picture::load(p, &error).isNull());
-    EXPECT_EQ(error, "Cannot read the picture \"" + p + "\": not a regular file.");
+    EXPECT_EQ(error, "Impossible de lire l'image " + p + " : ce n'est pas un fichier ordinaire");
     int w = -1, h = -1;
     EXPECT_FALSE(platform::pictureSizeOfFile(p, &w, &h));
   }
@@ -417,8 +417,9 @@ TEST_F(PictureTest, LowerJpegQualityGivesSmallerFile) {
 TEST_F(PictureTest, SavingAnEmptyPictureFails) {
   std::string error;
   EXPECT_FALSE(Picture().saveBmp(path("e.bmp"), &error));
-  EXPECT_NE(error.find(path("e.bmp")), std::string::npos);
+  EXPECT_EQ(error, "Impossible d'enregistrer le fichier " + path("e.bmp") + " : aucune image à enregistrer");
   EXPECT_FALSE(Picture().saveJpeg(path("e.jpg"), 100, &error));
+  EXPECT_EQ(error, "Impossible d'enregistrer le fichier " + path("e.jpg") + " : aucune image à enregistrer");
   EXPECT_FALSE(fs::exists(path("e.bmp")));
   EXPECT_FALSE(fs::exists(path("e.jpg")));
 }
@@ -514,14 +515,19 @@ TEST_F(PictureTest, MissingDamagedAndMetafilesFailWithMessage) {
   const struct {
     const char* name;
     const char* inMessage;
-  } cases[] = {{"drawing.wmf", "metafile"}, {"drawing.emf", "metafile"}, {"noise.jpg", ""},
-               {"cut.bmp", "truncated"}, {"cut.png", ""}, {"absent.png", "does not exist"}};
+  } cases[] = {{"drawing.wmf", "métafichiers Windows (WMF, EMF) ne sont pas pris en charge"},
+               {"drawing.emf", "métafichiers Windows (WMF, EMF) ne sont pas pris en charge"},
+               {"noise.jpg", "format d'image non pris en charge"},
+               {"cut.bmp", "le fichier est tronqué"},
+               {"cut.png", "les données de l'image sont illisibles"},
+               {"absent.png", "le fichier n'existe pas"}};
   for (const auto& c : cases) {
     std::string error;
     const Picture p = Picture::load(path(c.name), &error);
     EXPECT_TRUE(p.isNull()) << c.name;
     EXPECT_NE(error.find(path(c.name)), std::string::npos) << c.name << ": " << error;
     EXPECT_NE(error.find(c.inMessage), std::string::npos) << c.name << ": " << error;
+    EXPECT_EQ(error.rfind("Impossible de lire l'image ", 0), 0u) << error;
   }
   std::string error;
   EXPECT_TRUE(Picture::load("", &error).isNull());
@@ -600,8 +606,8 @@ TEST_F(PictureTest, HeaderDeclaringMorePixelsThanTheFileHoldsIsRefused) {
   writeFile("huge.jpg", jpeg.toStdString());
   std::string error;
   EXPECT_TRUE(Picture::load(path("huge.jpg"), &error).isNull());
-  EXPECT_EQ(error, "Cannot read the picture \"" + path("huge.jpg") +
-                       "\": the header declares 20000 x 20000 pixels, more than the file can hold.");
+  EXPECT_EQ(error, "Impossible de lire l'image " + path("huge.jpg") +
+                       " : l'en-tête annonce 20000 x 20000 pixels, plus que le fichier ne peut en contenir");
 }
 
 // JPEG files made from a 320 x 240 picture whose frame header is made to claim a huge
@@ -617,7 +623,7 @@ TEST_F(PictureTest, HeaderDeclaringMorePixelsThanTheFileHoldsIsRefused) {
 TEST_F(PictureTest, JpegNeedingMoreMemoryThanAPictureMayTakeIsRefusedFromItsHeader) {
   using namespace library_jpeg;
   const QImage photo = testPicture(320, 240);
-  const std::string tooLarge = "the picture needs more memory than the 2047 MB a picture may take.";
+  const std::string tooLarge = "l'image demande plus que les 2047 Mo de mémoire permis pour une image";
   const struct {
     const char* name;
     Kind kind;
@@ -632,7 +638,7 @@ TEST_F(PictureTest, JpegNeedingMoreMemoryThanAPictureMayTakeIsRefusedFromItsHead
       {"separate scans, 20000 x 20000", Kind::kSeparateScans, 20000, 20000, 72000, tooLarge},
       {"arithmetic progressive, 20000 x 20000", Kind::kArithmeticProgressive, 20000, 20000, 72000, tooLarge},
       {"CMYK progressive, 20000 x 20000", Kind::kCmykProgressive, 20000, 20000, 72000, tooLarge},
-      {"progressive, 6000 x 4000", Kind::kProgressive, 6000, 4000, 0, "the file is truncated."},
+      {"progressive, 6000 x 4000", Kind::kProgressive, 6000, 4000, 0, "le fichier est tronqué"},
       {"CMYK progressive, its own size", Kind::kCmykProgressive, 320, 240, 0, ""},
   };
   const test_support::PeakMemory peak;
@@ -649,7 +655,7 @@ TEST_F(PictureTest, JpegNeedingMoreMemoryThanAPictureMayTakeIsRefusedFromItsHead
       continue;
     }
     EXPECT_TRUE(p.isNull());
-    EXPECT_EQ(error, "Cannot read the picture \"" + path("huge.jpg") + "\": " + c.refusal);
+    EXPECT_EQ(error, "Impossible de lire l'image " + path("huge.jpg") + " : " + c.refusal);
   }
   EXPECT_LT(peak.growth(), 256LL << 20) << "memory made present while the files were refused";
 }
@@ -672,8 +678,8 @@ TEST_F(PictureTest, JpegNeedingMoreMemoryThanAPictureMayTakeIsRefusedInASmallAdd
   const std::string bytes =
       paddedTo(withFrameSize(encode(testPicture(320, 240), Kind::kProgressive), 65500, 65500), 465000);
   writeFile("huge.jpg", bytes);
-  const std::string expected = "Cannot read the picture \"" + path("huge.jpg") +
-                               "\": the picture needs more memory than the 2047 MB a picture may take.";
+  const std::string expected = "Impossible de lire l'image " + path("huge.jpg") +
+                               " : l'image demande plus que les 2047 Mo de mémoire permis pour une image";
   std::ifstream statm("/proc/self/statm");
   unsigned long long pages = 0;
   ASSERT_TRUE(statm >> pages);
@@ -757,7 +763,7 @@ TEST_F(PictureTest, ProgressiveJpegWithoutTheFirstScanOfItsDcIsRefused) {
     const long long pixels = 1LL * img.width() * img.height();
     EXPECT_GT(*std::max_element(off, off + 3) / pixels, 20) << "the largest mean difference of a channel";
     EXPECT_TRUE(p.isNull());
-    EXPECT_EQ(error, "Cannot read the picture \"" + path("dropped.jpg") + "\": the file is truncated.");
+    EXPECT_EQ(error, "Impossible de lire l'image " + path("dropped.jpg") + " : le fichier est tronqué");
   }
 }
 
@@ -805,8 +811,8 @@ TEST_F(PictureTest, PictureWhoseReadingWouldTakeMoreThanTheLimitIsRefusedFromIts
   std::string error;
   EXPECT_FALSE(Picture::load(path("small.png"), &error).isNull()) << error;
   EXPECT_TRUE(Picture::load(path("huge.png"), &error).isNull());
-  EXPECT_EQ(error, "Cannot read the picture \"" + path("huge.png") +
-                       "\": the picture needs more memory than the 2047 MB a picture may take.");
+  EXPECT_EQ(error, "Impossible de lire l'image " + path("huge.png") +
+                       " : l'image demande plus que les 2047 Mo de mémoire permis pour une image");
 }
 
 // Saving into a folder the user may not write to fails, names the file and leaves

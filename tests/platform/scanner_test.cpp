@@ -249,7 +249,7 @@ TEST_F(ScannerTest, ReadFailureEndsWithAnError) {
   Picture pic;
   std::string error;
   EXPECT_FALSE(Scanner::acquire(&pic, &error));
-  EXPECT_EQ(error.rfind("Echec de l'acquisition : ", 0), 0u) << error;
+  EXPECT_EQ(error, "Echec de l'acquisition : bourrage dans le chargeur de documents");
   EXPECT_TRUE(pic.isNull());
   // The device was closed: the next acquisition works. (The device keeps its option
   // values from one opening to the next, so the status is set back.)
@@ -305,7 +305,7 @@ TEST_F(ScannerTest, ReadThatNeverReturnsEndsWithAnErrorWithinItsLimit) {
   }
   // While that read has not returned, its device stays open: a new acquisition says so.
   EXPECT_FALSE(Scanner::acquire(&pic, &error));
-  EXPECT_EQ(error.rfind("Impossible d'ouvrir la source test:0 : ", 0), 0u) << error;
+  EXPECT_EQ(error, "Impossible d'ouvrir la source test:0 : appareil occupé");
   // Once the read returns, the device is closed and works again.
   {
     std::lock_guard<std::mutex> lock(g_blocked.mutex);

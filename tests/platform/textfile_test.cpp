@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -330,7 +329,7 @@ TEST(AFileTheUserMayNotWrite, IsNeverReplaced) {
   fs::remove_all(dir);
 }
 
-// The causes a user meets are said in French; the others keep the system's text.
+// Every cause is said in French; a code no file operation gives, by its number.
 TEST(SystemCause, CausesAUserMeetsAreInFrench) {
   const struct {
     int code;
@@ -347,9 +346,13 @@ TEST(SystemCause, CausesAUserMeetsAreInFrench) {
       {EISDIR, "c'est un dossier"},
       {ENAMETOOLONG, "le nom est trop long"},
       {EIO, "erreur de lecture ou d'écriture sur le disque"},
+      {EEXIST, "le fichier existe déjà"},
+      {ENOTEMPTY, "le dossier n'est pas vide"},
+      {ENOMEM, "mémoire insuffisante"},
+      {EXDEV, "déplacement impossible vers un autre disque"},
+      {EDOM, "erreur système 33"},   // no file operation gives it
   };
   for (const auto& c : cases) EXPECT_EQ(platform::systemCause(c.code), c.cause) << c.code;
-  EXPECT_EQ(platform::systemCause(EXDEV), std::strerror(EXDEV));
 }
 
 // Result codes of the save attempted by the child process.
