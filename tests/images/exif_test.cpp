@@ -3,6 +3,7 @@
 #include "images/exif.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -158,7 +159,8 @@ TEST(Exif, QuestionsAndLoading) {
 }
 
 TEST(Exif, FileWithoutExifIsReadAgainAtEachQuestion) {
-  const std::string path = (std::filesystem::temp_directory_path() / "qv_exif_reload.jpg").string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("qv_exif_reload_" + std::to_string(::getpid()) + ".jpg")).string();
   std::filesystem::copy_file(dataPath("hostile/no_exif.jpg"), path,
                              std::filesystem::copy_options::overwrite_existing);
   clsExif x;

@@ -47,7 +47,8 @@ ArchiveAnswers sansLieu() {
 class ArchiveFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = ::testing::TempDir() + "archive_file_" +
+    // The process in the name: the same test runs at once in the French session's run.
+    dir_ = ::testing::TempDir() + "archive_file_" + std::to_string(::getpid()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir_);
     fs::create_directories(dir_);

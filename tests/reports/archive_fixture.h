@@ -4,6 +4,7 @@
 // scripted answer into its entry box and pressing "OK" (or "Annule").
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <deque>
 #include <filesystem>
@@ -81,7 +82,9 @@ class ArchiveWindow : public report_window::ReportWindow {
     auto p = std::make_unique<PanelPump>();
     pump_ = p.get();
     platform::setEventPump(std::move(p));
-    dir_ = ::testing::TempDir() + "archive_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // The process in the name: the same test runs at once in the French session's run.
+    dir_ = ::testing::TempDir() + "archive_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     ext_ = Ext_Export;

@@ -2,6 +2,7 @@
 #include "reports/results_import.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -25,7 +26,7 @@ std::vector<FonctionImportable> knownFunctions() {
 // hand-written file with bare ";" and no function keeps the 8-column layout with every
 // field; a file in UTF-16 reads like the others.
 TEST(ResultsImport, RowsAloneAreRead) {
-  const std::string utf16 = ::testing::TempDir() + "results_utf16.csv";
+  const std::string utf16 = ::testing::TempDir() + "results_utf16_" + std::to_string(::getpid()) + ".csv";
   std::string bytes = "\xFF\xFE", latin1;
   platform::encodeWindows1252(
       "Fonction : Polygone ouvert\nLISTE=\nN°; Surf; peri.; Rm; F; img; comment été; \n1; 4,5; 9,1; 1,2; "
@@ -113,7 +114,7 @@ TEST(ResultsImport, RowsFewerThanTheCountAreSaid) {
 
 // UTF-16 without its byte-order mark is text, not binary data.
 TEST(ResultsImport, Utf16WithoutItsMarkIsRead) {
-  const std::string file = ::testing::TempDir() + "results_utf16_sans_marque.csv";
+  const std::string file = ::testing::TempDir() + "results_utf16_sans_marque_" + std::to_string(::getpid()) + ".csv";
   std::string bytes;
   for (char c : std::string("Fonction : mesure Segment\r\nLISTE=\r\nN; Longueur; img; comment; \r\n1; 42,5; 1; ; \r\n"))
     bytes += std::string{c, '\0'};
