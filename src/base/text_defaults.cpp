@@ -170,8 +170,8 @@ const Entry kMsgDefaults[] = {
     {127, "Choix "},
     {128, "Fichiers images(*.bmp;*.jpg;*.gif;*.ico;*.dib;*.wmf)"
      "|*.bmp;*.jpg;*.gif;*.ico;*.dib;*.wmf,*.tif"
-     "|Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIF (*.gif)|*.gif|Icône (*.ico)|*.ico"
-     "|DIB (*.dib)|*.dib|Métafichier Windows (*.wmf)|*.wmf"},
+     "|Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIF (*.gif)|*.gif|Icon (*.ico)|*.ico"
+     "|DIB (*.dib)|*.dib|Windows Meta File (*.wmf)|*.wmf"},
     {129, "Fonction : "},
     {130, "Il n'y a rien à exporter"},
     {131, "Images chargées"},

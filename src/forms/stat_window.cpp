@@ -201,7 +201,7 @@ void FenHisto::creerModesEtOptions() {
   place(titled(lblNb, "nb;nb/u"), 60, 1250, 2800, 240);
   place(titled(MCheck1.addIn(MFrame1(1), 6), " S"), 60, 1920, 600, 250);
   place(titled(MCheck1.addIn(MFrame1(1), 7), "Auto-Pdms"), 700, 1920, 1200, 250);
-  place(titled(Check1.add(0), "Ignorer \"0\""), 1950, 1920, 1000, 250);
+  place(titled(Check1.add(0), "Ignore \"0\""), 1950, 1920, 1000, 250);
 
   const char* options[] = {" Simple", " Cumulé", "Echelle X fixe %", "Echelle Y fixe", "Optimal"};
   for (int i = 1; i <= 5; ++i)
@@ -301,8 +301,8 @@ void FenHisto::creerPanneauxTests() {
   place(titled(StOptTInv.add(0), "tdist"), 120, 1040, 1000, 250).setValue(true);
   place(titled(StOptTInv.add(1), "T-inv"), 1200, 1040, 1000, 250);
   place(StFrame, 2600, 700, 1850, 700);
-  place(titled(StOption2.addIn(StFrame, 0), "Unilatéral"), 60, 120, 1700, 250).setValue(true);
-  place(titled(StOption2.addIn(StFrame, 1), "Bilatéral"), 60, 400, 1700, 250);
+  place(titled(StOption2.addIn(StFrame, 0), "Unilateral"), 60, 120, 1700, 250).setValue(true);
+  place(titled(StOption2.addIn(StFrame, 1), "Bilateral"), 60, 400, 1700, 250);
   place(titled(StlblLabel1, "p(T <= t)"), 120, 1400, 2400, 240);
   place(titled(StLabel3.add(2), " risque ="), 120, 1700, 4300, 300);
   place(titled(Tblcopie.addIn(stcadre(6), 6), "Copier"), 2800, 300, 1500, 300);

@@ -127,7 +127,7 @@ class FenHisto : public FormDesign {
   Array<Option> StOptTInv{stcadre(6), "StOptTInv"};      // 0 "tdist", 1 "T-inv"
   // Made before the options it holds, so that it goes after them.
   platform::Frame StFrame{stcadre(6), "StFrame"};        // holds StOption2
-  Array<Option> StOption2{*this, "StOption2"};           // 0 "Unilatéral", 1 "Bilatéral" in StFrame
+  Array<Option> StOption2{*this, "StOption2"};           // 0 "Unilateral", 1 "Bilateral" in StFrame
   Array<Label> StLabel3{stcadre(6), "StLabel3"};         // 0, 1 of the boxes; 2 the result
   Label StlblLabel1{stcadre(6), "StlblLabel1"};          // name of the probability
   Array<Button> Command3{*this, "Command3"};             // 2, 3: "Fermer" of FraTest(i)

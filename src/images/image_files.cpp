@@ -145,7 +145,7 @@ platform::Picture Image_Fond_Integree() {
 
 void Message_Echec_Chargement(const std::string& path, int numero) {
   platform::MsgBox(MSG(157) + platform::vbCrLf + path, platform::vbInformation,
-                   MSG(123) + platform::CStr(static_cast<long long>(numero)));
+                   "Err number " + platform::CStr(static_cast<long long>(numero)));
 }
 
 void Ouvre_Image() {

@@ -28,8 +28,8 @@ std::string Chemin_Fond_Ecran();
 platform::Picture Image_Fond_Integree();
 
 // Message box for a picture that could not be loaded: MSG(157), a line break and the
-// path, titled MSG(123) ("Numero erreur ") and `numero` (53 missing file, 481 not a
-// picture, 9 list full).
+// path, titled "Err number " and `numero` (53 missing file, 481 not a picture, 9 list
+// full).
 void Message_Echec_Chargement(const std::string& path, int numero);
 
 // "Ouvrir Image": one image file from the open dialog becomes the current image. The

@@ -19,8 +19,8 @@ extern std::string Rep_Courant;
 // Filter of the multi-file dialog.
 inline const std::string kFiltreBlocImages =
     "Fic.images(*.bmp;*.jpg;*.gif;*.ico;*.dib;*.wmf)|*.bmp;*.jpg;*.gif;*.ico;*.dib;*.wmf|"
-    "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIF (*.gif)|*.gif|Icône (*.ico)|*.ico|DIB (*.dib)|*.dib|"
-    "Métafichier Windows (*.wmf)|*.wmf |Tous les fichiers (*.*)|*.*";
+    "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIF (*.gif)|*.gif|Icon (*.ico)|*.ico|DIB (*.dib)|*.dib|"
+    "Windows Meta File (*.wmf)|*.wmf |Tous les fichiers (*.*)|*.*";
 
 // --- rules without a window -------------------------------------------------------
 

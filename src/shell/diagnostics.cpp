@@ -29,7 +29,7 @@ std::string Nombre(float x) {
 
 std::string Nombre(int n) { return platform::CStr(static_cast<long long>(n)); }
 
-std::string Drapeau(bool b) { return b ? "Vrai" : "Faux"; }
+std::string Drapeau(bool b) { return b ? "True" : "False"; }
 
 // The caption of the ticked notation item; "" when none is ticked.
 std::string Notation_Cochee(QVL& f) {

@@ -135,7 +135,7 @@ TEST_F(TextTables, ImageFilterKeepsItsPatternList) {
   EXPECT_EQ(MSG(128),
             "Fichiers images(*.bmp;*.jpg;*.gif;*.ico;*.dib;*.wmf)|*.bmp;*.jpg;*.gif;*.ico;"
             "*.dib;*.wmf,*.tif|Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIF (*.gif)|*.gif|"
-            "Icône (*.ico)|*.ico|DIB (*.dib)|*.dib|Métafichier Windows (*.wmf)|*.wmf");
+            "Icon (*.ico)|*.ico|DIB (*.dib)|*.dib|Windows Meta File (*.wmf)|*.wmf");
   EXPECT_EQ(MSG(159), "Tous les fichiers (*.*)|*.*");
 }
 

@@ -357,7 +357,7 @@ TEST_F(Captures, WithFiftyImagesTheCaptureIsWrittenButNotListed) {
   AjouteImageTwain();
   EXPECT_EQ(decoded(in("P1.bmp")).widthPixels(), 20);
   EXPECT_EQ(messages(), std::vector<std::string>{"Problème de chargement du fichier image \r\n" + in("P1.bmp")});
-  EXPECT_EQ(dialogs_->titles.back(), "Numero erreur 9");
+  EXPECT_EQ(dialogs_->titles.back(), "Err number 9");
   EXPECT_EQ(Num_Capture, 2);
   EXPECT_EQ(f.ListIMGchar.listCount(), kMaxImages);
   EXPECT_EQ(Position_Image(in("P1.bmp")), -1);

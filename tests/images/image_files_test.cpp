@@ -239,8 +239,8 @@ TEST_F(ImageFiles, AFileThatCannotBeLoadedChangesNothing) {
   jpeg.replace(sof + 5, 4, "\x4E\x20\x4E\x20");
   const std::string huge = rawFile("huge.jpg", jpeg);
   const std::pair<std::string, std::string> cases[] = {
-      {garbage, "Numero erreur 481"}, {wmf, "Numero erreur 481"}, {missing, "Numero erreur 53"},
-      {cut, "Numero erreur 481"},     {huge, "Numero erreur 481"}};
+      {garbage, "Err number 481"}, {wmf, "Err number 481"}, {missing, "Err number 53"},
+      {cut, "Err number 481"},     {huge, "Err number 481"}};
   for (const auto& [path, title] : cases) {
     dialogs_->clear();
     dialogs_->titles.clear();
@@ -319,7 +319,7 @@ TEST_F(ImageFiles, AFiftyFirstImageIsRefused) {
   Ouvre_Image();
   ASSERT_EQ(messages().size(), 2u);
   EXPECT_EQ(messages()[1], "Problème de chargement du fichier image \r\n" + p);
-  EXPECT_EQ(dialogs_->titles.back(), "Numero erreur 9");
+  EXPECT_EQ(dialogs_->titles.back(), "Err number 9");
   expectUnchanged(before);
   EXPECT_EQ(f.ListIMGchar.listCount(), 50);
   EXPECT_EQ(Position_Image(p), -1);

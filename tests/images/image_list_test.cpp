@@ -231,7 +231,7 @@ TEST_F(ImageList, AnUnreadableFileChangesNothingAndSaysSo) {
   EXPECT_EQ(f.picbase.picture().widthPixels(), 110);
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0], "Problème de chargement du fichier image \r\n" + bad);
-  EXPECT_EQ(dialogs_->titles.back(), "Numero erreur 481");
+  EXPECT_EQ(dialogs_->titles.back(), "Err number 481");
 }
 
 TEST_F(ImageList, ALoadedPathOutsideTheListIsNoEntry) {

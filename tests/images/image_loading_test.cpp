@@ -170,8 +170,10 @@ TEST_F(ImageLoading, AddedInNameOrderWithoutChangingThePictureShown) {
   const platform::FileRequest& r = dialogs_->log()[0].request;
   EXPECT_TRUE(r.multiSelect);
   EXPECT_EQ(r.initialFolder, "/");
-  EXPECT_EQ(r.filter, kFiltreBlocImages);
-  EXPECT_NE(r.filter.find("|*.wmf |Tous les fichiers (*.*)|*.*"), std::string::npos);
+  EXPECT_EQ(r.filter,
+            "Fic.images(*.bmp;*.jpg;*.gif;*.ico;*.dib;*.wmf)|*.bmp;*.jpg;*.gif;*.ico;*.dib;*.wmf|"
+            "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIF (*.gif)|*.gif|Icon (*.ico)|*.ico|"
+            "DIB (*.dib)|*.dib|Windows Meta File (*.wmf)|*.wmf |Tous les fichiers (*.*)|*.*");
   EXPECT_EQ(Rep_Images, folder_.string());
   EXPECT_EQ(f.StatusBar1.simpleText(), MNU(2));
   EXPECT_EQ(Rep_Panneau, 1);

@@ -13,6 +13,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/globals.h"
@@ -284,24 +285,22 @@ TEST_F(StatWindowTest, ChartCopiesAreNamedAfterTheChartAndSaveIt) {
   std::filesystem::remove_all(tmp);
 }
 
+// The captions from the text tables, and the window's own, which no table retitles
+// and which keep their language (the Student law's sides, the diagram's zeros box).
 TEST_F(StatWindowTest, CaptionsComeFromTheTextTables) {
   grid(2, kTroisSpores);
   Vue_Stat = 3;
   whileOpen(openWithButton, [](FenHisto& f) {
-    EXPECT_EQ(f.lblMoyenne(6).caption(), "Effectif");
-    EXPECT_EQ(f.lblMoyenne(10).caption(), "Colonne");
-    EXPECT_EQ(f.lblNbDe(15).caption(), "Nb de Classes");
-    EXPECT_EQ(f.Mnstat(1).caption(), "Nuage Pts");
-    EXPECT_EQ(f.Mnstat(5).caption(), "");
-    EXPECT_EQ(f.Mnstat(7).caption(), "Options");
-    EXPECT_EQ(f.Mnstat6(1).caption(), "Sauver trame extraite");
-    EXPECT_EQ(f.Framehist(3).caption(), "Nuage de Points");
-    EXPECT_EQ(f.Command3(3).caption(), "Fermer");
-    EXPECT_EQ(f.Command4(2).caption(), "Calcul");
-    EXPECT_EQ(f.Tblcopie(6).caption(), "Copier");
-    EXPECT_EQ(f.MFrame1(1).caption(), "");
-    EXPECT_EQ(f.Copt(4).caption(), "Aff.Calc");
-    EXPECT_EQ(f.ChoixComp(1).caption(), "2 Echant.");
+    const std::pair<const platform::Component*, std::string> cases[] = {
+        {&f.lblMoyenne(6), "Effectif"}, {&f.lblMoyenne(10), "Colonne"}, {&f.lblNbDe(15), "Nb de Classes"},
+        {&f.Mnstat(1), "Nuage Pts"}, {&f.Mnstat(5), ""}, {&f.Mnstat(7), "Options"},
+        {&f.Mnstat6(1), "Sauver trame extraite"}, {&f.Framehist(3), "Nuage de Points"}, {&f.Command3(3), "Fermer"},
+        {&f.Command4(2), "Calcul"}, {&f.Tblcopie(6), "Copier"}, {&f.MFrame1(1), ""},
+        {&f.Copt(4), "Aff.Calc"}, {&f.ChoixComp(1), "2 Echant."},
+        {&f.StOption2(0), "Unilateral"}, {&f.StOption2(1), "Bilateral"}, {&f.Check1(0), "Ignore \"0\""},
+    };
+    for (const auto& [control, caption] : cases)
+      EXPECT_EQ(control->caption(), caption) << control->name() << "(" << control->index() << ")";
   });
   // A language file's entries retitle the window at its next activation.
   ASSERT_TRUE(ApplyLanguageFile(ParseLanguageFile({"MNUSTAT;", "#1;Scatter", "#21;Classes", "#*;"})));
