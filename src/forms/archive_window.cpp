@@ -6,7 +6,7 @@ Fen_Nmst::Fen_Nmst() : FormDesign("Fen_Nmst") {
   move(1000, 500, 11000, kHauteurFenetreArchives);
   place(Text1, 120, 120, 10600, 3500);
   Text1.setScrollBars(3);
-  place(titled(Label1, "Risque 20%"), 120, 3720, 1500, 255);
+  place(titled(Label1, "Risque  20%"), 120, 3720, 1500, 255);
   place(HScroll1, 1700, 3720, 4000, 255);
   HScroll1.setMin(1);
   HScroll1.setMax(100);

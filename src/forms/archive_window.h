@@ -19,7 +19,7 @@ class Fen_Nmst : public FormDesign {
 
   TextBox Text1{*this, "Text1", -1, true};          // the results
   platform::HScrollBar HScroll1{*this, "HScroll1"};  // the risk, 1 to 100
-  Label Label1{*this, "Label1"};                     // "Risque 20%"
+  Label Label1{*this, "Label1"};                     // "Risque  20%"
   Label Label2{*this, "Label2"};                     // "Filtre :  ..."
   platform::Frame Frame2{*this, "Frame2"};           // the parameter being edited
   TextBox Text2{Frame2, "Text2"};

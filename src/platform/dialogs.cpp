@@ -70,9 +70,22 @@ QStringList qtFilterList(const std::string& filter) {
       pats << (t == QLatin1String("*.*") ? QStringLiteral("*") : t);
     }
     if (pats.isEmpty()) pats << QStringLiteral("*");
+    // The patterns go last, in parentheses: the dialog reads them there, and shows the
+    // description alone (HideNameFilterDetails).
     out << QStringLiteral("%1 (%2)").arg(desc, pats.join(QLatin1Char(' ')));
   }
   return out;
+}
+
+// Position (from 0) of the type chosen in a file dialog's type box, -1 when unknown.
+// The box shows the descriptions alone, which Qt also gives as the chosen filter:
+// the position is read from the box itself.
+int chosenType(const QFileDialog& dlg, const QStringList& filters) {
+  if (const auto* box = dlg.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+    const int i = box->currentIndex();
+    if (box->count() == filters.size() && i >= 0 && i < box->count()) return i;
+  }
+  return static_cast<int>(filters.indexOf(dlg.selectedNameFilter()));
 }
 
 bool haveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
@@ -289,11 +302,17 @@ class QtDialogs : public Dialogs {
       dlg.setAcceptMode(QFileDialog::AcceptOpen);
       dlg.setFileMode(r.multiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
     }
+    // The type box shows each description as the program gives it, nothing added;
+    // the patterns still pick the files listed. Without a filter every file is listed
+    // under one empty type, not under a type named by Qt.
     const QStringList filters = qtFilterList(r.filter);
+    dlg.setOption(QFileDialog::HideNameFilterDetails);
     if (!filters.isEmpty()) {
       dlg.setNameFilters(filters);
       const int idx = std::clamp(r.filterIndex, 1, static_cast<int>(filters.size()));
       dlg.selectNameFilter(filters[idx - 1]);
+    } else {
+      dlg.setNameFilters({QStringLiteral(" (*)")});
     }
     std::string ext = r.defaultExt;
     while (!ext.empty() && ext.front() == '.') ext.erase(ext.begin());
@@ -305,8 +324,8 @@ class QtDialogs : public Dialogs {
     for (const QString& f : dlg.selectedFiles()) files.push_back(fromQ(QDir::fromNativeSeparators(f)));
     if (files.empty()) return cancelledAnswer(r);
     int index = r.filterIndex;
-    const qsizetype chosen = filters.indexOf(dlg.selectedNameFilter());
-    if (chosen >= 0) index = static_cast<int>(chosen) + 1;
+    const int chosen = chosenType(dlg, filters);
+    if (chosen >= 0) index = chosen + 1;
     FileAnswer a = answerOf(files, index);
     a.folder = fromQ(QFileInfo(toQ(a.files.front())).absolutePath());
     return a;

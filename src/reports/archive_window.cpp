@@ -35,6 +35,9 @@ Fen_Nmst* g_fenetre = nullptr;
 // The risk shown in percent (both tails).
 std::string Risque_Pourcent() { return stats::Str_Simple(static_cast<float>(Alpha_Archive * 200.0f)); }
 
+// The risk label's text for a risk in percent: "Risque  20%".
+std::string Legende_Risque(const std::string& pourcent) { return "Risque " + pourcent + "%"; }
+
 // The open dialog on the archive of the current function; a cancelled dialog keeps
 // the proposed name. A missing file is said.
 void Choix_Fichier_Archive(Fen_Nmst& w) {
@@ -111,6 +114,9 @@ void Nmst_init() {
   w.Text1.setText("");
   w.move(1000, 500, 11000, kHauteurFenetreArchives);
   w.setCaption("archives");
+  // While the file is chosen the label already reads the risk the set-up gives, also
+  // in a window opened again after the risk was moved.
+  w.Label1.setCaption(Legende_Risque(stats::Str_Simple(static_cast<float>(kRisqueInitial))));
   Choix_Fichier_Archive(w);
   g_miseEnPlace = true;
   w.HScroll1.setMin(1);
@@ -164,7 +170,7 @@ void Nmst_Test() {
 void Nmst_HScroll1_Change() {
   Fen_Nmst& w = Fenetre_Archive();
   Alpha_Archive = static_cast<float>(w.HScroll1.value() * 0.5 / 100);
-  w.Label1.setCaption("Risque " + Risque_Pourcent() + "%");
+  w.Label1.setCaption(Legende_Risque(Risque_Pourcent()));
   if (!g_miseEnPlace) Nmst_Test();
 }
 

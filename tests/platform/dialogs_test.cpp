@@ -16,8 +16,10 @@
 #include <QFontDialog>
 #include <QInputDevice>
 #include <QInputDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -448,6 +450,54 @@ class QtFileDialogs : public ::testing::Test {
   QString root_;
 };
 
+// Filters as the program's dialogs give them.
+const std::string kFiltreAjouter =
+    "Fic.images(*.bmp;*.jpg;*.gif;*.ico;*.dib;*.wmf)|*.bmp;*.jpg;*.gif;*.ico;*.dib;*.wmf|"
+    "Bitmap (*.bmp)|*.bmp|JPEG (*.jpg)|*.jpg|GIF (*.gif)|*.gif|Icon (*.ico)|*.ico|DIB (*.dib)|*.dib|"
+    "Windows Meta File (*.wmf)|*.wmf |Tous les fichiers (*.*)|*.*";
+const std::string kFiltreOuvrirImage =
+    "Fic.images(*.bmp;*.jpg;*.gif°)|*.bmp;*.jpg;*.gif|Tous les fichiers (*.*)|*.*";
+const std::string kFiltreSauverTrame = "*.trm|*.trm|Tous les fichiers (*.*)|*.*";
+
+// The file type box of a file dialog, as shown: every entry and the current one.
+struct TypeBox {
+  QStringList entries;
+  QString current;
+  bool reachable = false;  // showing and enabled
+};
+
+TypeBox typeBoxOf(QFileDialog* dlg) {
+  TypeBox t;
+  auto* combo = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+  if (combo == nullptr) return t;
+  for (int i = 0; i < combo->count(); ++i) t.entries << combo->itemText(i);
+  t.current = combo->currentText();
+  t.reachable = combo->isVisible() && combo->isEnabled();
+  return t;
+}
+
+// The names the file list shows once the folder is read (files the type leaves out
+// are not listed, or listed greyed: those are not counted), sorted.
+QStringList listedNames(QFileDialog* dlg, const QStringList& expected) {
+  auto* view = dlg->findChild<QListView*>(QStringLiteral("listView"));
+  if (view == nullptr) return {QStringLiteral("<pas de liste>")};
+  QStringList names;
+  QElapsedTimer clock;
+  clock.start();
+  // The folder is read in the background: wait for the expected listing, at most 5 s.
+  do {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    names.clear();
+    const QAbstractItemModel* m = view->model();
+    for (int r = 0; r < m->rowCount(view->rootIndex()); ++r) {
+      const QModelIndex i = m->index(r, 0, view->rootIndex());
+      if (m->flags(i) & Qt::ItemIsEnabled) names << i.data().toString();
+    }
+    names.sort();
+  } while (names != expected && clock.elapsed() < 5000);
+  return names;
+}
+
 TEST_F(QtFileDialogs, OpenTakesProposedNameAndFilter) {
   QStringList filters;
   QString selectedFilter;
@@ -456,7 +506,7 @@ TEST_F(QtFileDialogs, OpenTakesProposedNameAndFilter) {
     auto* dlg = qobject_cast<QFileDialog*>(w);
     ASSERT_NE(dlg, nullptr);
     filters = dlg->nameFilters();
-    selectedFilter = dlg->selectedNameFilter();
+    selectedFilter = typeBoxOf(dlg).current;
     nonNative = dlg->testOption(QFileDialog::DontUseNativeDialog);
     static_cast<QDialog*>(dlg)->accept();
   });
@@ -469,12 +519,111 @@ TEST_F(QtFileDialogs, OpenTakesProposedNameAndFilter) {
   const FileAnswer a = dialogs().openFile(r);
   ASSERT_TRUE(driver.acted());
   EXPECT_EQ(filters, QStringList({"Textes (*.txt)", "Images (*.bmp *.jpg)"}));
-  EXPECT_EQ(selectedFilter, QString("Images (*.bmp *.jpg)"));
+  EXPECT_EQ(selectedFilter, QString("Images"));
   EXPECT_TRUE(nonNative);
   EXPECT_FALSE(a.cancelled);
   EXPECT_EQ(a.files, std::vector<std::string>{root() + "/a.bmp"});
   EXPECT_EQ(a.folder, root());
   EXPECT_EQ(a.filterIndex, 2);
+}
+
+TEST_F(QtFileDialogs, TypeBoxShowsEachDescriptionAsGiven) {
+  const struct {
+    const char* dialog;
+    std::string filter;
+    int index;
+    bool save;
+    QStringList shown;
+  } cases[] = {
+      {"Ajouter", kFiltreAjouter, 1, false,
+       {"Fic.images(*.bmp;*.jpg;*.gif;*.ico;*.dib;*.wmf)", "Bitmap (*.bmp)", "JPEG (*.jpg)", "GIF (*.gif)",
+        "Icon (*.ico)", "DIB (*.dib)", "Windows Meta File (*.wmf)", "Tous les fichiers (*.*)"}},
+      {"Ouvrir Image", kFiltreOuvrirImage, 1, false, {"Fic.images(*.bmp;*.jpg;*.gif°)", "Tous les fichiers (*.*)"}},
+      {"Charger la trame", "*.trm|*.trm", 1, false, {"*.trm"}},
+      {"archive du nuancier, sans filtre", "", 1, true, {""}},
+      {"Sauver la Trame", kFiltreSauverTrame, 1, true, {"*.trm", "Tous les fichiers (*.*)"}},
+      {"Sauver la Trame, second type", kFiltreSauverTrame, 2, true, {"*.trm", "Tous les fichiers (*.*)"}},
+      {"couleurs", "*.Scn|*.Scn|", 1, true, {"*.Scn"}},
+      {"résultats", "*.csv|*.csv|*.txt|*.txt|Tous les fichiers (*.*)|*.*", 3, false,
+       {"*.csv", "*.txt", "Tous les fichiers (*.*)"}},
+  };
+  for (const auto& c : cases) {
+    TypeBox box;
+    ModalDriver driver([&](QWidget* w) {
+      auto* dlg = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dlg, nullptr);
+      box = typeBoxOf(dlg);
+      static_cast<QDialog*>(dlg)->reject();
+    });
+    FileRequest r;
+    r.filter = c.filter;
+    r.filterIndex = c.index;
+    r.initialFolder = root();
+    const FileAnswer a = c.save ? dialogs().saveFile(r) : dialogs().openFile(r);
+    ASSERT_TRUE(driver.acted()) << c.dialog;
+    EXPECT_TRUE(box.reachable) << c.dialog;
+    EXPECT_EQ(box.entries, c.shown) << c.dialog;
+    EXPECT_EQ(box.current, c.shown.value(c.index - 1)) << c.dialog;
+    EXPECT_TRUE(a.cancelled) << c.dialog;
+  }
+}
+
+// The type chosen in the box with the arrow keys picks the files listed, and its
+// index comes back with the file.
+TEST_F(QtFileDialogs, ChosenTypeFiltersAndItsIndexComesBack) {
+  for (const char* name : {"c.jpg", "d.trm"}) {
+    QFile f(root_ + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const struct {
+    const char* what;
+    std::string filter;
+    bool save;
+    int downs;  // arrow presses from the first type
+    QString chosen;
+    QStringList listed;
+    QString typed;
+    int index;
+  } cases[] = {
+      {"Ajouter, images", kFiltreAjouter, false, 0, "Fic.images(*.bmp;*.jpg;*.gif;*.ico;*.dib;*.wmf)",
+       {"a.bmp", "c.jpg", "sub"}, "a.bmp", 1},
+      {"Ajouter, JPEG", kFiltreAjouter, false, 2, "JPEG (*.jpg)", {"c.jpg", "sub"}, "c.jpg", 3},
+      {"Ajouter, Bitmap", kFiltreAjouter, false, 1, "Bitmap (*.bmp)", {"a.bmp", "sub"}, "a.bmp", 2},
+      {"Ajouter, tous", kFiltreAjouter, false, 7, "Tous les fichiers (*.*)",
+       {"a.bmp", "b.txt", "c.jpg", "d.trm", "sub"}, "b.txt", 8},
+      {"Sauver la Trame", kFiltreSauverTrame, true, 0, "*.trm", {"d.trm", "sub"}, "d.trm", 1},
+      {"Sauver la Trame, tous", kFiltreSauverTrame, true, 1, "Tous les fichiers (*.*)",
+       {"a.bmp", "b.txt", "c.jpg", "d.trm", "sub"}, "b.txt", 2},
+      {"sans filtre", "", true, 0, "", {"a.bmp", "b.txt", "c.jpg", "d.trm", "sub"}, "d.trm", 1},
+  };
+  for (const auto& c : cases) {
+    QString chosen;
+    QStringList listed;
+    ModalDriver driver([&](QWidget* w) {
+      auto* dlg = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dlg, nullptr);
+      auto* combo = dlg->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      ASSERT_NE(combo, nullptr);
+      ASSERT_TRUE(combo->isVisible() && combo->isEnabled());
+      for (int i = 0; i < c.downs; ++i) pressKey(combo, Qt::Key_Down);
+      chosen = combo->currentText();
+      listed = listedNames(dlg, c.listed);
+      auto* edit = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(edit, nullptr);
+      edit->setText(c.typed);
+      static_cast<QDialog*>(dlg)->accept();
+    });
+    FileRequest r;
+    r.filter = c.filter;
+    r.initialFolder = root();
+    const FileAnswer a = c.save ? dialogs().saveFile(r) : dialogs().openFile(r);
+    ASSERT_TRUE(driver.acted()) << c.what;
+    EXPECT_EQ(chosen, c.chosen) << c.what;
+    EXPECT_EQ(listed, c.listed) << c.what;
+    EXPECT_FALSE(a.cancelled) << c.what;
+    EXPECT_EQ(a.path(), root() + "/" + c.typed.toStdString()) << c.what;
+    EXPECT_EQ(a.filterIndex, c.index) << c.what;
+  }
 }
 
 TEST_F(QtFileDialogs, SaveInSubFolderWithBackslashAndNoOverwriteQuestion) {

@@ -138,6 +138,45 @@ TEST_F(ArchiveSearchWindow, RiskAndFilterTypedInTheFrame) {
   EXPECT_EQ(w.Text1.text(), titre(" 20") + kGeophylla + kFastigiata);
 }
 
+// Scripted answers that note the risk label, and whether it shows, while the archive
+// file is chosen.
+class RiskLabelSeen : public platform::ScriptedDialogs {
+ public:
+  platform::FileAnswer openFile(const platform::FileRequest& r) override {
+    const Fen_Nmst& w = Fenetre_Archive();
+    seen.push_back(w.Label1.visible() ? w.Label1.caption() : "<caché>");
+    return ScriptedDialogs::openFile(r);
+  }
+  std::vector<std::string> seen;
+};
+
+// The risk label reads the set-up's text from the moment the window shows: it does
+// not change when the file choice closes, neither at the first opening nor when the
+// window opens again after the risk was moved.
+TEST_F(ArchiveSearchWindow, TheRiskLabelDoesNotChangeWhenTheFileChoiceCloses) {
+  auto d = std::make_unique<RiskLabelSeen>();
+  RiskLabelSeen& vu = *d;
+  platform::setDialogs(std::move(d));
+  spores2D(kSeptSpores);
+  const struct {
+    const char* opening;
+    int riskBefore;  // scroll bar moved to this before the window is closed (0: not)
+  } cases[] = {{"première ouverture", 0}, {"après 10 %", 10}, {"après 55 %", 55}};
+  for (const auto& c : cases) {
+    if (Fenetre_Archive_Ouverte()) {
+      if (c.riskBefore != 0) Fenetre_Archive().HScroll1.setValue(c.riskBefore);
+      ASSERT_TRUE(user::choose(Fenetre_Archive().Nmst_m(1))) << c.opening;
+    }
+    vu.seen.clear();
+    vu.answerOpen({fichier_});
+    ASSERT_TRUE(user::click(Qvl().Bout(45))) << c.opening;
+    ASSERT_TRUE(Fenetre_Archive_Ouverte()) << c.opening;
+    EXPECT_EQ(vu.seen, std::vector<std::string>{"Risque  20%"}) << c.opening;
+    EXPECT_EQ(Fenetre_Archive().Label1.caption(), "Risque  20%") << c.opening;
+    EXPECT_EQ(Fenetre_Archive().HScroll1.value(), 20) << c.opening;
+  }
+}
+
 TEST_F(ArchiveSearchWindow, TooFewRowsAndAForeignFile) {
   spores2D({kSeptSpores.front()});
   dialogs().answerOpen({fichier_});
