@@ -289,7 +289,8 @@ bool Ouvre_Trame() {
   platform::FileRequest r;
   r.initialFolder = Rep_Data;
   const std::string image = f.labNomFic.caption();
-  r.fileName = image.empty() ? std::string("mesures.trm") : Sans_Extension(Nom_Fichier(image)) + ".trm";
+  // "mesures.trm" with no picture named, ".trm" alone once one is.
+  r.fileName = (image.empty() ? std::string("mesures") : std::string()) + ".trm";
   r.filter = "*.trm|*.trm";
   r.defaultExt = "trm";
   const platform::FileAnswer a = platform::dialogs().openFile(r);

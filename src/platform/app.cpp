@@ -19,10 +19,14 @@
 
 #include <clocale>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <utility>
 
 #include "platform/control_accessible.h"
+#include "platform/dialogs.h"
 #include "platform/picture.h"
 #include "platform/picture_memory.h"
 #include "platform/qt_bridge.h"
@@ -39,6 +43,38 @@ std::mutex stateMutex;
 std::string programFolder;  // "" until computed or set
 std::string commandLine;
 std::function<void(int)> endHook;
+// Texts of Qt's dialogs that its catalogue of a language lacks: the language, Qt's
+// context and English text, and the translation.
+struct MissingText {
+  const char* locale;
+  const char* context;
+  const char* source;
+  const char* text;
+};
+constexpr MissingText kMissingTexts[] = {
+    // The type of a folder in the file dialogs' detailed view.
+    {"fr", "QAbstractFileIconProvider", "Folder", "Dossier"},
+};
+
+// Qt's catalogue of one language, completed with the texts it lacks.
+class QtCatalogue final : public QTranslator {
+ public:
+  explicit QtCatalogue(std::string locale) : locale_(std::move(locale)) {}
+  QString translate(const char* context, const char* source, const char* disambiguation,
+                    int n) const override {
+    QString t = QTranslator::translate(context, source, disambiguation, n);
+    if (!t.isNull() || context == nullptr || source == nullptr) return t;
+    for (const MissingText& m : kMissingTexts) {
+      if (locale_ == m.locale && std::strcmp(context, m.context) == 0 && std::strcmp(source, m.source) == 0)
+        return QString::fromUtf8(m.text);
+    }
+    return t;
+  }
+
+ private:
+  std::string locale_;
+};
+
 std::unique_ptr<QTranslator> qtTranslator;   // Qt's own texts, when not English
 std::string qtLocale;
 std::string askedLanguage;   // the language last asked for, catalogue found or not
@@ -122,6 +158,7 @@ void App::init(int& argc, char** argv) {
   // from QLocale), so the C library keeps the "C" numeric conventions.
   std::setlocale(LC_NUMERIC, "C");
   installControlAccessible();
+  watchMousePresses();
   QCoreApplication::setApplicationName(QStringLiteral("quorvale"));
   std::string cmd;
   for (int k = 1; k < argc && argv != nullptr; ++k) {
@@ -194,7 +231,7 @@ bool App::setQtLanguage(const std::string& locale) {
   qtLocale.clear();
   askedLanguage = locale;
   if (locale.empty()) return true;
-  auto translator = std::make_unique<QTranslator>();
+  auto translator = std::make_unique<QtCatalogue>(locale);
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   if (!translator->load(QStringLiteral("qtbase_") + QString::fromStdString(locale), folder)) return false;
   QCoreApplication::installTranslator(translator.get());

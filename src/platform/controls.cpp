@@ -27,6 +27,7 @@
 
 #include <algorithm>
 
+#include "platform/dialogs.h"
 #include "platform/event_tap.h"
 #include "platform/form.h"
 #include "platform/form_impl.h"
@@ -129,6 +130,11 @@ bool EventTap::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseMove:
     case QEvent::MouseButtonDblClick: {
       auto* me = static_cast<QMouseEvent*>(e);
+      // A press ended by a box that opened: the control stops, the program hears nothing.
+      if (endingMousePress()) {
+        pressedInside_ = false;
+        return false;
+      }
       // An event a child let through to us is not ours.
       if (w->childAt(me->position().toPoint())) return false;
       const QPointF p = w == control_ ? me->position() : w->mapTo(control_.data(), me->position());
@@ -1180,6 +1186,8 @@ ScrollBar::ScrollBar(Container& parent, const std::string& name, int index, bool
   });
   QObject::connect(b, &QScrollBar::sliderPressed, tap_, [this, b] { pressValue_ = b->value(); });
   QObject::connect(b, &QScrollBar::sliderReleased, tap_, [this, b] {
+    // A drag ended by a box stays where it was, with no Change.
+    if (endingMousePress()) return;
     if (b->value() != pressValue_) fire(this->name() + "_Change", onChange);
   });
 }

@@ -17,8 +17,11 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -337,6 +340,111 @@ std::unique_ptr<Dialogs>& installed() {
   return d;
 }
 
+Dialogs& answering() {
+  static QtDialogs qt;
+  std::unique_ptr<Dialogs>& d = installed();
+  return d ? *d : static_cast<Dialogs&>(qt);
+}
+
+// Ends the press under way, then lets the installed implementation ask.
+class ModalGate final : public Dialogs {
+ public:
+  int msgBox(const std::string& text, int style, const std::string& title) override {
+    endMousePress();
+    return answering().msgBox(text, style, title);
+  }
+  std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText,
+                       bool* cancelled) override {
+    endMousePress();
+    return answering().inputBox(prompt, title, defaultText, cancelled);
+  }
+  FileAnswer openFile(const FileRequest& r) override {
+    endMousePress();
+    return answering().openFile(r);
+  }
+  FileAnswer saveFile(const FileRequest& r) override {
+    endMousePress();
+    return answering().saveFile(r);
+  }
+  std::optional<FontChoice> chooseFont(const FontChoice& initial) override {
+    endMousePress();
+    return answering().chooseFont(initial);
+  }
+  std::optional<std::string> chooseFolder(const std::string& title, const std::string& initial) override {
+    endMousePress();
+    return answering().chooseFolder(title, initial);
+  }
+  int popupMenu(const std::vector<std::string>& captions) override {
+    endMousePress();
+    return answering().popupMenu(captions);
+  }
+  int chooseItem(const std::string& title, const std::vector<std::string>& items) override {
+    endMousePress();
+    return answering().chooseItem(title, items);
+  }
+};
+
+// Follows the press under way: the widget it went to last (the one handling it),
+// until the release of its last button.
+class PressWatch final : public QObject {
+ public:
+  QPointer<QWidget> pressed;
+  Qt::MouseButton button = Qt::NoButton;
+  Qt::KeyboardModifiers modifiers;
+  QPointF where;   // on the screen
+  // The press was ended: its moves and its release go nowhere, but to the box then
+  // open, until that release or the next press.
+  bool ended = false;
+  QPointer<QWidget> endedWidget, endedWindow;
+  bool ending = false;   // the pressed widget is being handed its release
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick: {
+        const auto* me = static_cast<QMouseEvent*>(e);
+        // The ended press, that its control let through, goes no further up.
+        if (ended && o->isWidgetType() && endedWidget && static_cast<QWidget*>(o)->isAncestorOf(endedWidget) &&
+            me->globalPosition() == where && me->button() == button)
+          return true;
+        ended = false;
+        if (!o->isWidgetType()) return false;
+        pressed = static_cast<QWidget*>(o);
+        button = me->button();
+        modifiers = me->modifiers();
+        where = me->globalPosition();
+        return false;
+      }
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease: {
+        if (ending || !o->isWidgetType()) return false;
+        const auto* me = static_cast<QMouseEvent*>(e);
+        const bool lastRelease = e->type() == QEvent::MouseButtonRelease && me->buttons() == Qt::NoButton;
+        if (!ended) {
+          if (lastRelease) pressed = nullptr;
+          return false;
+        }
+        if (e->type() == QEvent::MouseMove && me->buttons() == Qt::NoButton) return false;
+        if (lastRelease) ended = false;
+        return !inBoxOpenNow(static_cast<QWidget*>(o));
+      }
+      default: return false;
+    }
+  }
+
+ private:
+  // True when w lies in the modal window or popup open now, other than the window
+  // where the ended press was.
+  bool inBoxOpenNow(const QWidget* w) const {
+    const QWidget* top = w->window();
+    if (top == endedWindow.data()) return false;
+    return top == QApplication::activeModalWidget() || top == QApplication::activePopupWidget();
+  }
+};
+
+PressWatch* pressWatch = nullptr;
+
 std::string joined(const std::vector<std::string>& items) {
   std::string s;
   for (size_t i = 0; i < items.size(); ++i) {
@@ -373,12 +481,40 @@ int escapeAnswer(int style) {
 }
 
 Dialogs& dialogs() {
-  static QtDialogs qt;
-  std::unique_ptr<Dialogs>& d = installed();
-  return d ? *d : static_cast<Dialogs&>(qt);
+  static ModalGate gate;
+  return gate;
 }
 
 void setDialogs(std::unique_ptr<Dialogs> d) { installed() = std::move(d); }
+
+Dialogs* installedDialogs() { return installed().get(); }
+
+void watchMousePresses() {
+  if (pressWatch || !haveWidgets()) return;
+  // Owned by the application object, which every event passes.
+  pressWatch = new PressWatch;
+  pressWatch->setParent(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(pressWatch);
+}
+
+void endMousePress() {
+  if (!pressWatch || pressWatch->ending) return;
+  const QPointer<QWidget> w = pressWatch->pressed;
+  pressWatch->pressed = nullptr;
+  if (!w) return;
+  // Released away from the control (outside it), the press clicks nothing.
+  const QPointF away(-1, -1);
+  QMouseEvent release(QEvent::MouseButtonRelease, away, w->mapToGlobal(away), pressWatch->button, Qt::NoButton,
+                      pressWatch->modifiers);
+  pressWatch->ending = true;
+  QCoreApplication::sendEvent(w.data(), &release);
+  pressWatch->ending = false;
+  pressWatch->ended = true;
+  pressWatch->endedWidget = w;
+  pressWatch->endedWindow = w ? w->window() : nullptr;
+}
+
+bool endingMousePress() { return pressWatch && pressWatch->ending; }
 
 // ---- ScriptedDialogs ----
 

@@ -83,9 +83,28 @@ std::string qtFilterFromOriginal(const std::string& filter);
 // Abort for Abort/Retry/Ignore, else OK.
 int escapeAnswer(int style);
 
+// Every question goes through here: the mouse press under way ends (endMousePress),
+// then the installed implementation answers.
 Dialogs& dialogs();
 // Installs an implementation; nullptr restores the Qt one.
 void setDialogs(std::unique_ptr<Dialogs> d);
+// The implementation installed by setDialogs; nullptr while the Qt one answers.
+Dialogs* installedDialogs();
+
+// A modal question or window that opens ends the mouse press under way, as the system
+// takes the mouse back for it: the pressed control is handed its release at once, away
+// from it, so that it stops what the press started (a scroll bar's repeated steps or
+// its thumb's tracking, a drag) and clicks nothing; the program's handlers hear nothing
+// of that release, and the moves and the release of that press that come later reach
+// nothing but the box then open. Does nothing when no press is under way, or before
+// watchMousePresses.
+void endMousePress();
+// True while endMousePress hands the pressed control its release: the platform's
+// controls then run no handler of the program (no MouseUp, no Click, no Change).
+bool endingMousePress();
+// Starts following the mouse presses of the whole application (once the application
+// object exists; again does nothing).
+void watchMousePresses();
 
 // Test implementation: each question takes the next scripted answer of its kind; a
 // question with no answer left fails the test through the `unanswered` log and gets

@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/dialogs.h"
 #include "platform/flexgrid_accessible.h"
 #include "platform/form.h"
 #include "platform/form_impl.h"
@@ -665,6 +666,7 @@ void FlexGridView::mouseReleaseEvent(QMouseEvent* e) {
   const bool click = button == kLeftButton && d->leftPressed && !d->afterDoubleClick && inside;
   d->leftPressed = false;
   d->afterDoubleClick = false;
+  if (endingMousePress()) return;
   const auto [x, y] = d->twipsOf(e->position());
   if (!d->fire("MouseUp", d->owner->onMouseUp, button, shiftMaskFromQt(e->modifiers()), x, y)) return;
   if (click) d->fire("Click", d->owner->onClick);

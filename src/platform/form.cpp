@@ -25,6 +25,7 @@
 
 #include "platform/app.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/form_impl.h"
 #include "platform/menu.h"
 #include "platform/qt_bridge.h"
@@ -391,6 +392,7 @@ void ClientArea::mousePressEvent(QMouseEvent* e) {
   clientMouse(form_, this, e, &Form::onMouseDown, "Form_MouseDown", false);
 }
 void ClientArea::mouseReleaseEvent(QMouseEvent* e) {
+  if (endingMousePress()) return;
   clientMouse(form_, this, e, &Form::onMouseUp, "Form_MouseUp", false);
 }
 void ClientArea::mouseMoveEvent(QMouseEvent* e) {
@@ -555,6 +557,7 @@ void Form::showModal() {
     show();
     return;
   }
+  endMousePress();
   d_->ensureWindow();
   if (d_->shown) d_->win->hide();   // the modality only applies to a hidden window
   d_->win->setWindowModality(Qt::ApplicationModal);

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/area_mean.h"
+#include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/form_impl.h"
 #include "platform/qt_bridge.h"
@@ -736,6 +737,7 @@ void CanvasWidget::mouseReleaseEvent(QMouseEvent* e) {
   const bool afterDouble = owner_->afterDoubleClick;
   owner_->pressed = false;
   owner_->afterDoubleClick = false;
+  if (endingMousePress()) return;
   if (box->onMouseUp) {
     double x, y;
     owner_->mouseToUnits(e, x, y);
@@ -1557,6 +1559,7 @@ class ImageWidget : public QWidget {
   void mousePressEvent(QMouseEvent* e) override { mouse(e, &ImageBox::onMouseDown, "Image_MouseDown", false); }
   void mouseMoveEvent(QMouseEvent* e) override { mouse(e, &ImageBox::onMouseMove, "Image_MouseMove", true); }
   void mouseReleaseEvent(QMouseEvent* e) override {
+    if (endingMousePress()) return;
     mouse(e, &ImageBox::onMouseUp, "Image_MouseUp", false);
     if (owner && owner->onClick && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
       guarded("Image_Click", owner->onClick);

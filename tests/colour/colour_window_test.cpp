@@ -181,6 +181,29 @@ TEST_F(ColourWindowTest, NoChartSaysSoOncePerOpening) {
   whileOpen([&](Ajustement&) { EXPECT_EQ(messages().size(), 4u); });
 }
 
+// The count's spinner pressed with the mouse while no chart is loaded: one click (the
+// message comes up under the pressed button and is read 0.7 s before the user lets go)
+// or the arrow held a second and a half says it once and counts one more.
+TEST_F(ColourWindowTest, OnePressOnTheCountSpinnerSaysItOnce) {
+  for (const double seconds : {0.7, 1.5}) {
+    SCOPED_TRACE(seconds);
+    dialogs_->clear();
+    dialogs_->answerMsgBox(platform::vbOK);
+    whileOpen([&](Ajustement& f) {
+      ASSERT_EQ(messages(), std::vector<std::string>{MSG(221)});
+      ASSERT_EQ(f.Text4.text(), "1");
+      ASSERT_EQ(f.VScroll2.value(), 1);
+      dialogs_->clear();
+      dialogs_->answerMsgBox(platform::vbOK);
+      ASSERT_TRUE(user::holdBarPart(f.VScroll2, user::BarPart::AddArrow, seconds));
+      user::wait(0.2);
+      EXPECT_EQ(messages(), std::vector<std::string>{MSG(221)});
+      EXPECT_EQ(f.VScroll2.value(), 2);
+      EXPECT_EQ(f.Text4.text(), "2");
+    });
+  }
+}
+
 TEST_F(ColourWindowTest, ArchiveOfTheMeanThenOfARow) {
   chart();
   whileOpen([&](Ajustement& f) {

@@ -104,6 +104,45 @@ TEST_F(TrameDialogs, SavedThroughTheDialog) {
   EXPECT_TRUE(messages().empty());
 }
 
+// Fichiers > "Charger la trame" proposes "mesures.trm" while no picture is named, and
+// ".trm" alone once one is shown, whatever the trame saved before; a cancel changes
+// nothing.
+TEST_F(TrameDialogs, LoadProposesItsName) {
+  QVL& f = Qvl();
+  closePanelsOverPicture();
+  const struct {
+    const char* what;
+    bool picture;
+    const char* trame;   // Fic_Trame before
+    const char* proposed;
+  } rows[] = {
+      {"sans image", false, "", "mesures.trm"},
+      {"sans image, trame enregistrée", false, "/d/session.trm", "mesures.trm"},
+      {"image affichée", true, "", ".trm"},
+      {"image affichée, trame enregistrée", true, "/d/session.trm", ".trm"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    dialogs_->clear();
+    if (r.picture && Img_Active.empty()) {
+      const std::string image = picture(images_, "lame.bmp", 400, 300);
+      dialogs_->answerOpen({image});
+      ASSERT_TRUE(user::choose(f.MnuFIC(1)));   // "Ouvrir Image"
+      ASSERT_EQ(Img_Active, image);
+      dialogs_->clear();
+    }
+    ASSERT_EQ(f.labNomFic.caption().empty(), !r.picture);
+    Fic_Trame = r.trame;
+    dialogs_->answerFileCancel(false);
+    ASSERT_TRUE(user::choose(f.MnuFIC(10)));   // "Charger la trame"
+    ASSERT_EQ(dialogs_->log().size(), 1u);
+    EXPECT_EQ(dialogs_->log().front().kind, "openFile");
+    EXPECT_EQ(dialogs_->log().front().request.fileName, r.proposed);
+    EXPECT_EQ(dialogs_->log().front().request.filter, "*.trm|*.trm");
+    EXPECT_EQ(Fic_Trame, r.trame);
+  }
+}
+
 TEST_F(TrameDialogs, CancelAndRefusedOverwriteWriteNothing) {
   oneRow();
   const std::string dataAvant = Rep_Data;

@@ -26,11 +26,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include <functional>
 #include <memory>
 
 #include "platform/app.h"
+#include "platform/controls.h"
+#include "platform/flexgrid.h"
+#include "platform/form.h"
+#include "platform/picturebox.h"
+#include "support/user_input.h"
 
 namespace platform {
 namespace {
@@ -199,12 +205,12 @@ TEST(Dialogs, InstalledImplementationAnswersAndNullRestoresQt) {
   ScriptedDialogs* scripted = owned.get();
   setDialogs(std::move(owned));
   scripted->answerMsgBox(vbRetry);
-  EXPECT_EQ(&dialogs(), scripted);
+  EXPECT_EQ(installedDialogs(), scripted);
   EXPECT_EQ(MsgBox("Erreur de lecture", vbRetryCancel), vbRetry);
   ASSERT_EQ(scripted->log().size(), 1u);
   EXPECT_EQ(scripted->log()[0].text, "Erreur de lecture");
   setDialogs(nullptr);
-  EXPECT_EQ(dynamic_cast<ScriptedDialogs*>(&dialogs()), nullptr);
+  EXPECT_EQ(installedDialogs(), nullptr);
 }
 
 // ---- filter strings ----
@@ -708,6 +714,53 @@ TEST_F(QtFileDialogs, ChooseFolderReturnsTheFolderOrNothing) {
   }
 }
 
+// The type a folder shows in the detailed view of every file dialog: "Dossier" while
+// Qt's texts are French (its French catalogue lacks the word), Qt's own word while they
+// are English.
+TEST_F(QtFileDialogs, AFolderIsTypedInTheLanguageOfQtTexts) {
+  const std::string before = App::qtLanguage();
+  const struct {
+    const char* language;
+    const char* dialog;
+    const char* type;
+  } rows[] = {
+      {"fr", "open", "Dossier"}, {"fr", "save", "Dossier"}, {"fr", "folder", "Dossier"},
+      {"", "open", "Folder"},    {"", "folder", "Folder"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(std::string(r.language) + " " + r.dialog);
+    ASSERT_TRUE(App::setQtLanguage(r.language));
+    QString type;
+    ModalDriver driver([&](QWidget* w) {
+      auto* dlg = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dlg, nullptr);
+      auto* view = dlg->findChild<QTreeView*>(QStringLiteral("treeView"));
+      ASSERT_NE(view, nullptr);
+      // The view's Type column, once the folder is read (in the background, 5 s at most).
+      QElapsedTimer clock;
+      clock.start();
+      do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QAbstractItemModel* m = view->model();
+        for (int row = 0; row < m->rowCount(view->rootIndex()); ++row) {
+          if (m->index(row, 0, view->rootIndex()).data().toString() != QStringLiteral("sub")) continue;
+          type = m->index(row, 2, view->rootIndex()).data().toString();
+        }
+      } while (type.isEmpty() && clock.elapsed() < 5000);
+      static_cast<QDialog*>(dlg)->reject();
+    });
+    FileRequest req;
+    req.initialFolder = root();
+    req.filter = "Tous les fichiers (*.*)|*.*";
+    if (std::string(r.dialog) == "open") dialogs().openFile(req);
+    if (std::string(r.dialog) == "save") dialogs().saveFile(req);
+    if (std::string(r.dialog) == "folder") dialogs().chooseFolder("Choix d'un répertoire", root());
+    EXPECT_TRUE(driver.acted());
+    EXPECT_EQ(type.toStdString(), r.type);
+  }
+  App::setQtLanguage(before);
+}
+
 TEST(QtDialogs, ChooseFontKeepsStyleAndColour) {
   setDialogs(nullptr);
   FontChoice initial;
@@ -734,6 +787,250 @@ TEST(QtDialogs, ChooseFontKeepsStyleAndColour) {
     ModalDriver driver([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     EXPECT_FALSE(dialogs().chooseFont(initial).has_value());
   }
+}
+
+// ---- a box that opens ends the mouse press under way ----
+
+// Qt's message boxes, each read for `seconds` before its OK is clicked as a user clicks
+// it; `whenShown` runs as the first one shows (the user letting the mouse button go
+// meanwhile, which the window under the box never hears). From the fourth box on, a
+// cascade, each is answered at once so that a failing test ends.
+class BoxReader {
+ public:
+  BoxReader(double seconds, std::function<void()> whenShown)
+      : seconds_(seconds), whenShown_(std::move(whenShown)) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start();
+  }
+  int boxes() const { return static_cast<int>(seen_.size()); }
+
+ private:
+  void poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (busy_ || !box || !box->isVisible()) return;
+    if (!seen_.contains(box)) {
+      seen_ << box;
+      shown_.restart();
+      if (seen_.size() == 1 && whenShown_) whenShown_();
+    }
+    if (seen_.size() <= 3 && shown_.elapsed() < seconds_ * 1000) return;
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    if (!ok) return;
+    busy_ = true;
+    user::pressAndRelease(ok, ok->rect().center());
+    busy_ = false;
+  }
+
+  double seconds_;
+  std::function<void()> whenShown_;
+  QTimer timer_;
+  QElapsedTimer shown_;
+  QList<QPointer<QMessageBox>> seen_;
+  bool busy_ = false;
+};
+
+// A vertical scroll bar 0 to 100 in a shown form, counting its events.
+struct BarForm {
+  BarForm() {
+    form.move(0, 0, 6000, 6000);
+    bar.move(600, 300, 255, 3000);
+    bar.setMin(0);
+    bar.setMax(100);
+    bar.setLargeChange(10);
+    bar.onChange = [this] { event(&changes, opensOnChange); };
+    bar.onScroll = [this] { event(&scrolls, opensOnScroll); };
+    form.show();
+  }
+  ~BarForm() { form.unload(); }
+  void event(int* count, bool opens) {
+    ++*count;
+    if (!opens) return;
+    valueAtBox = bar.value();
+    MsgBox(" nombre de mesures insuffisant (<=2)");
+  }
+  Form form{"frmPressEnd"};
+  VScrollBar bar{form, "VScroll1"};
+  bool opensOnChange = false, opensOnScroll = false;
+  int changes = 0, scrolls = 0, valueAtBox = -1;
+};
+
+enum class Reading { Scripted, Held, LetGo };
+
+// One click on the arrow, or the arrow held for a second, whose Change opens
+// a box: one box, one step; the press repeats only when no box opens. A thumb dragged
+// three times, whose Scroll opens a box: one box, the thumb stays where the box found
+// it and the moves and the release after it reach nothing; whose Change opens one (at
+// the release): one box after the three steps. Each with the box answered at once by
+// the script, or Qt's box read for 0.7 s, the button held through it or let go while it
+// shows.
+TEST(ModalPress, ABoxEndsTheScrollBarPress) {
+  struct Row {
+    const char* what;
+    user::BarPart part;
+    bool opensOnChange, opensOnScroll;
+    Reading reading;
+    int boxes, changes, scrolls;   // changes -1: the arrow repeats (more than 5)
+  };
+  using user::BarPart;
+  const Row rows[] = {
+      {"flèche tenue, pas de boîte", BarPart::AddArrow, false, false, Reading::Scripted, 0, -1, 0},
+      {"flèche tenue, Change répondu", BarPart::AddArrow, true, false, Reading::Scripted, 1, 1, 0},
+      {"flèche tenue pendant la boîte", BarPart::AddArrow, true, false, Reading::Held, 1, 1, 0},
+      {"flèche lâchée pendant la boîte", BarPart::AddArrow, true, false, Reading::LetGo, 1, 1, 0},
+      {"curseur, pas de boîte", BarPart::Thumb, false, false, Reading::Scripted, 0, 1, 3},
+      {"curseur, Scroll répondu", BarPart::Thumb, false, true, Reading::Scripted, 1, 0, 1},
+      {"curseur tenu pendant la boîte", BarPart::Thumb, false, true, Reading::Held, 1, 0, 1},
+      {"curseur lâché pendant la boîte", BarPart::Thumb, false, true, Reading::LetGo, 1, 0, 1},
+      {"curseur, Change au lâcher", BarPart::Thumb, true, false, Reading::Scripted, 1, 1, 3},
+      {"curseur, Change au lâcher, boîte lue", BarPart::Thumb, true, false, Reading::Held, 1, 1, 3},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto owned = std::make_unique<ScriptedDialogs>();
+    ScriptedDialogs* script = owned.get();
+    if (r.reading == Reading::Scripted) {
+      script->answerMsgBox(vbOK);
+      setDialogs(std::move(owned));
+    } else {
+      setDialogs(nullptr);
+      script = nullptr;
+    }
+    BarForm f;
+    f.opensOnChange = r.opensOnChange;
+    f.opensOnScroll = r.opensOnScroll;
+    QWidget* w = f.bar.widget();
+    const QPoint start = user::pointOf(f.bar, r.part);
+    QPoint at = start;
+    BoxReader reader(0.7, [&] {
+      if (r.reading == Reading::LetGo) user::release(w, at);
+    });
+    QElapsedTimer held;
+    held.start();
+    ASSERT_TRUE(user::press(w, start));
+    int valueAfterSteps = -1;
+    if (r.part == BarPart::Thumb) {
+      for (int step = 1; step <= 3; ++step) {
+        at = start + QPoint(0, 15 * step);
+        user::moveHeld(w, at);
+      }
+      valueAfterSteps = f.bar.value();
+    }
+    // The user holds the button a second in all (unless let go already), past the
+    // delay before an arrow repeats.
+    if (held.elapsed() < 1000) user::wait((1000 - held.elapsed()) / 1000.0);
+    if (r.reading != Reading::LetGo) user::release(w, at);
+    user::wait(0.2);
+
+    const int boxes = script ? static_cast<int>(script->log().size()) : reader.boxes();
+    EXPECT_EQ(boxes, r.boxes);
+    EXPECT_EQ(f.scrolls, r.scrolls);
+    if (r.changes < 0) {
+      EXPECT_GT(f.changes, 5);
+      EXPECT_EQ(f.bar.value(), f.changes);
+    } else {
+      EXPECT_EQ(f.changes, r.changes);
+    }
+    if (r.part == BarPart::AddArrow && r.changes >= 0) {
+      EXPECT_EQ(f.bar.value(), 1);
+    }
+    // A drag ended by its box stays where the box found it; otherwise the thumb ends
+    // where it was let go, three steps on.
+    if (r.part == BarPart::Thumb && r.opensOnScroll) {
+      EXPECT_GT(f.valueAtBox, 0);
+      EXPECT_EQ(f.bar.value(), f.valueAtBox);
+    }
+    if (r.part == BarPart::Thumb && !r.opensOnScroll) {
+      EXPECT_GT(valueAfterSteps, 5);
+      EXPECT_EQ(f.bar.value(), valueAfterSteps);
+    }
+  }
+  setDialogs(nullptr);
+}
+
+// The program's own controls whose MouseDown opens a box: the release and the moves of
+// that press reach nothing (no MouseUp, no Click, no move with the button down), while
+// the same press with no box gives them all.
+TEST(ModalPress, ABoxEndsTheControlsPress) {
+  Form f("frmPressDown");
+  f.move(0, 0, 6000, 6000);
+  CommandButton button(f, "Command1");
+  button.move(450, 450, 1500, 450);
+  Label label(f, "Label1");
+  label.move(450, 1200, 1500, 300);
+  PictureBox picture(f, "Picture1");
+  picture.move(2250, 450, 1500, 1200);
+  ImageBox image(f, "Image1");
+  image.move(2250, 1950, 900, 600);
+  FlexGrid grid(f, "Grid1");
+  grid.move(450, 3000, 2250, 1200);
+  grid.setFixedRows(0);
+  grid.setFixedCols(0);
+  grid.setRows(2);
+  grid.setCols(2);
+  f.show();
+
+  struct Counts {
+    int downs = 0, ups = 0, heldMoves = 0, clicks = 0;
+  };
+  struct Row {
+    const char* what;
+    QWidget* control;
+    QPoint p;   // in the control
+    MouseHandler* down;
+    MouseHandler* up;
+    MouseHandler* move;
+    std::function<void()>* click;   // nullptr: the control has none
+  };
+  const Row rows[] = {
+      {"bouton", button.widget(), {50, 15}, &button.onMouseDown, &button.onMouseUp, &button.onMouseMove,
+       &button.onClick},
+      {"étiquette", label.widget(), {50, 10}, &label.onMouseDown, &label.onMouseUp, &label.onMouseMove,
+       &label.onClick},
+      {"image", picture.widget(), {50, 40}, &picture.onMouseDown, &picture.onMouseUp, &picture.onMouseMove,
+       &picture.onClick},
+      {"cadre d'image", image.widget(), {30, 20}, &image.onMouseDown, &image.onMouseUp, &image.onMouseMove,
+       &image.onClick},
+      {"grille", grid.widget(), {20, 10}, &grid.onMouseDown, &grid.onMouseUp, &grid.onMouseMove, &grid.onClick},
+      {"fenêtre", f.clientWidget(), {350, 350}, &f.onMouseDown, &f.onMouseUp, &f.onMouseMove, nullptr},
+  };
+  for (const Row& r : rows) {
+    for (const bool opens : {true, false}) {
+      SCOPED_TRACE(std::string(r.what) + (opens ? ", avec boîte" : ", sans boîte"));
+      auto owned = std::make_unique<ScriptedDialogs>();
+      ScriptedDialogs* script = owned.get();
+      script->answerMsgBox(vbOK);
+      setDialogs(std::move(owned));
+      Counts n;
+      *r.down = [&](int, int, double, double) {
+        ++n.downs;
+        if (opens) MsgBox("Grille pleine");
+      };
+      *r.up = [&](int, int, double, double) { ++n.ups; };
+      *r.move = [&](int b, int, double, double) { n.heldMoves += b != 0; };
+      if (r.click) *r.click = [&] { ++n.clicks; };
+      // The widget under the point: the one shown inside a picture box or a grid.
+      QWidget* w = r.control->childAt(r.p) ? r.control->childAt(r.p) : r.control;
+      const QPoint at = w->mapFrom(r.control, r.p);
+      ASSERT_TRUE(user::press(w, at));
+      user::moveHeld(w, at + QPoint(2, 2));
+      user::release(w, at + QPoint(2, 2));
+      user::wait(0.05);
+      EXPECT_EQ(static_cast<int>(script->log().size()), opens ? 1 : 0);
+      EXPECT_EQ(n.downs, 1);
+      EXPECT_EQ(n.ups, opens ? 0 : 1);
+      EXPECT_EQ(n.heldMoves, opens ? 0 : 1);
+      if (r.click) {
+        EXPECT_EQ(n.clicks, opens ? 0 : 1);
+      }
+      *r.down = nullptr;
+      *r.up = nullptr;
+      *r.move = nullptr;
+      if (r.click) *r.click = nullptr;
+    }
+  }
+  f.unload();
+  setDialogs(nullptr);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ class ArchiveWindow : public report_window::ReportWindow {
     report_window::ReportWindow::TearDown();
   }
 
-  platform::ScriptedDialogs& dialogs() { return static_cast<platform::ScriptedDialogs&>(platform::dialogs()); }
+  platform::ScriptedDialogs& dialogs() { return *static_cast<platform::ScriptedDialogs*>(platform::installedDialogs()); }
 
   std::string bytes(const std::string& path) const {
     std::string b;

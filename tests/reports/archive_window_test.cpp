@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "archive_fixture.h"
+#include "base/text_tables.h"
 #include "forms/archive_window.h"
 #include "platform/clipboard.h"
 #include "platform/textfile.h"
@@ -198,6 +199,54 @@ TEST_F(ArchiveSearchWindow, TooFewRowsAndAForeignFile) {
   EXPECT_EQ(Fenetre_Archive().Nom_Fic_Archive, fichier_);
   user::click(Fenetre_Archive().Nmst_m(4));
   EXPECT_EQ(Fenetre_Archive().Text1.text(), titre(" 20") + kGeophylla + kFastigiata);
+}
+
+// The risk's right arrow pressed with the mouse, the window opened by "Test Archv" on no
+// archive (its file choice cancelled). With too few rows, one click (the message comes
+// up under the pressed button and is read 0.7 s before the user lets go) or the arrow
+// held a second and a half: one message and one step. With five rows the search only
+// beeps, and the held arrow climbs step after step.
+TEST_F(ArchiveSearchWindow, OnePressOnTheRiskArrowSearchesOnce) {
+  const struct {
+    const char* what;
+    std::size_t spores;
+    double seconds;   // the button held
+    int messages;     // opening the window: the missing archive, then too few rows
+  } rows[] = {
+      {"un clic, deux lignes", 1, 0.7, 2},
+      {"flèche tenue, aucune ligne", 0, 1.5, 2},
+      {"flèche tenue, cinq lignes", 5, 1.5, 1},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.what);
+    spores2D(std::vector<report_window::Spore>(kSeptSpores.begin(), kSeptSpores.begin() + r.spores));
+    if (Fenetre_Archive_Ouverte()) Fenetre_Archive().unload();
+    dialogs().clear();
+    dialogs().answerFileCancel(false);
+    for (int k = 0; k < r.messages; ++k) dialogs().answerMsgBox(platform::vbOK);
+    ASSERT_TRUE(user::click(Qvl().Bout(45)));
+    ASSERT_TRUE(Fenetre_Archive_Ouverte());
+    EXPECT_EQ(asked("msgBox"), r.messages);
+    EXPECT_EQ(dialogs().log().back().text, r.spores < 2 ? " nombre de mesures insuffisant (<=2)"
+                                                         : MSG(144) + " " + Rep_Prog + "/ArchvStat.ArS2");
+    Fen_Nmst& w = Fenetre_Archive();
+    ASSERT_EQ(w.HScroll1.value(), 20);
+
+    dialogs().clear();
+    dialogs().answerMsgBox(platform::vbOK);
+    ASSERT_TRUE(user::holdBarPart(w.HScroll1, user::BarPart::AddArrow, r.seconds));
+    user::wait(0.2);
+    if (r.spores < 2) {
+      EXPECT_EQ(asked("msgBox"), 1);
+      EXPECT_EQ(dialogs().log().back().text, " nombre de mesures insuffisant (<=2)");
+      EXPECT_EQ(w.HScroll1.value(), 21);
+    } else {
+      EXPECT_EQ(asked("msgBox"), 0);
+      EXPECT_GT(w.HScroll1.value(), 25);
+      EXPECT_EQ(w.Text1.text(), titre((" " + std::to_string(w.HScroll1.value())).c_str()));
+    }
+    EXPECT_EQ(w.Label1.caption(), "Risque  " + std::to_string(w.HScroll1.value()) + "%");
+  }
 }
 
 // The archive cannot be read any more (gone, or a folder in its place): "Re-chercher"

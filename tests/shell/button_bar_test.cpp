@@ -131,7 +131,7 @@ TEST_F(ButtonBar, IndicesWithoutAnActionRunOnlyTheTail) {
   f.FraCharte.setVisible(true);   // the colour function's band
   user::click(f.Bout_C(6));        // "retrace" of the compact bar
   f.FraCharte.setVisible(false);
-  EXPECT_TRUE(static_cast<platform::ScriptedDialogs&>(platform::dialogs()).log().empty());
+  EXPECT_TRUE(static_cast<platform::ScriptedDialogs*>(platform::installedDialogs())->log().empty());
 }
 
 }  // namespace

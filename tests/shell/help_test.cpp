@@ -27,7 +27,7 @@ class Help : public ProgramFolder {
  protected:
   void SetUp() override {
     ProgramFolder::SetUp();
-    dialogs_ = static_cast<platform::ScriptedDialogs*>(&platform::dialogs());
+    dialogs_ = static_cast<platform::ScriptedDialogs*>(platform::installedDialogs());
     langue_ = Langue;
     Langue = "fr";
     Messages_Defaut();

@@ -346,7 +346,7 @@ TEST_F(GridOptions, GridSizeBelowTheMeasuredRowsIsRefused) {
   f.GrilleRef.setTextMatrix(100, 0, "100");
   LigneCourante = 101;   // 100 finished rows
   EtapeClic = 1;
-  auto* d = static_cast<platform::ScriptedDialogs*>(&platform::dialogs());
+  auto* d = static_cast<platform::ScriptedDialogs*>(platform::installedDialogs());
   d->answerMsgBox(platform::vbOK);
   user::click(f.TgrilleMax(0));   // 64 < 100
   ASSERT_EQ(d->log().size(), 1u);

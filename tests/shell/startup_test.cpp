@@ -289,7 +289,7 @@ TEST_F(Startup, OnlyWritableExportFormatsCanBeChosen) {
   ASSERT_TRUE(user::choose(f.F_Img(1)));
   EXPECT_EQ(Format_Image, 1);
   ASSERT_TRUE(picture_window::loadPlainPicture(dir, 40, 30, 0x2040C0));
-  auto& script = static_cast<platform::ScriptedDialogs&>(platform::dialogs());
+  auto& script = *static_cast<platform::ScriptedDialogs*>(platform::installedDialogs());
   const std::string jpg = dir.file("vue.jpg");
   script.answerSave(jpg);
   ASSERT_TRUE(user::choose(f.MnuFIC(15)));

@@ -35,7 +35,7 @@ class TextEditor : public ProgramFolder {
  protected:
   void SetUp() override {
     ProgramFolder::SetUp();
-    dialogs_ = static_cast<platform::ScriptedDialogs*>(&platform::dialogs());
+    dialogs_ = static_cast<platform::ScriptedDialogs*>(platform::installedDialogs());
     calib_ = Fic_Calib;
     arch_ = Fic_ArchNua;
     cmd_ = Fic_Ligne_Cmd;

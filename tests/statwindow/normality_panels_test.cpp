@@ -351,6 +351,49 @@ TEST_P(NormalityPanels, CappedColumnWarnsOnce) {
   });
 }
 
+// A spinner of a test frame pressed with the mouse on too few values: one click (the
+// message comes up under the pressed button and is read 0.7 s before the user lets go)
+// or the arrow held a second and a half gives one message and one step, whatever the
+// frame: the Shapiro-Wilk risk on an empty grid, the Shapiro-Wilk and homogeneity
+// column spinners on three and two rows.
+TEST_F(StatWindowTest, OnePressOnATestSpinnerTestsOnce) {
+  struct Row {
+    const char* what;
+    int rows;
+    int frame;            // 3 Shapiro-Wilk, 2 homogeneity
+    bool risk;            // the risk's spinner, else the column's
+    double seconds;
+  };
+  const Row table[] = {
+      {"risque Shapiro-Wilk, un clic", 0, 3, true, 0.7},
+      {"risque Shapiro-Wilk, flèche tenue", 0, 3, true, 1.5},
+      {"colonne Shapiro-Wilk, flèche tenue", 3, 3, false, 1.5},
+      {"colonne d'homogénéité, flèche tenue", 2, 2, false, 1.5},
+  };
+  for (const Row& r : table) {
+    SCOPED_TRACE(r.what);
+    Rows rows(static_cast<size_t>(r.rows), std::vector<std::string>{"10,5", "6,2"});
+    grid(2, rows);
+    dialogs_->clear();
+    whileOpen(openWithButton, [&](FenHisto& f) {
+      dialogs_->answerMsgBox(platform::vbOK);
+      ASSERT_TRUE(user::choose(f.Mnstat3(r.frame)));
+      ASSERT_TRUE(f.FraTest(r.frame).visible());
+      ASSERT_EQ(dialogLog(), std::vector<std::string>{"msgBox: " + MSG(187)});
+      platform::VScrollBar& spinner = r.risk ? f.TVScroll2(r.frame) : f.TVScroll1(r.frame);
+      platform::TextBox& box = r.risk ? f.Ttxt2(r.frame) : f.Ttxt1(r.frame);
+      const int before = spinner.value();
+      dialogs_->clear();
+      dialogs_->answerMsgBox(platform::vbOK);
+      ASSERT_TRUE(user::holdBarPart(spinner, user::BarPart::AddArrow, r.seconds));
+      user::wait(0.2);
+      EXPECT_EQ(dialogLog(), std::vector<std::string>{"msgBox: " + MSG(187)});
+      EXPECT_EQ(spinner.value(), before + 1);
+      EXPECT_EQ(box.text(), std::to_string(before + 1));
+    });
+  }
+}
+
 // The D'Agostino panel goes when another panel comes: the comparison of means, a test
 // frame or a law table; "Copier" of a test frame puts its result with CR LF line ends.
 TEST_P(NormalityPanels, DagostinoPanelGivesWayAndCopiesUseCrLf) {

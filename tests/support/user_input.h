@@ -10,13 +10,18 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QRect>
+#include <QScrollBar>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -96,22 +101,91 @@ inline std::string whyUnreachable(const platform::Control& c) {
   return w ? whyUnreachableAt(w, centreOf(w)) : "no widget";
 }
 
-// A press and release of a button at point p of w, given to w's window as the system
-// gives it: the window hands it to the widget under the point, or to the popup that is
-// open (a click outside a popup closes it and goes no further), and a right press
-// brings the context menu of what is under it.
-inline void pressAndRelease(QWidget* w, QPoint p, Qt::MouseButton button = Qt::LeftButton,
-                            Qt::KeyboardModifiers mods = Qt::NoModifier) {
+// One mouse event at point p of w, given to w's window as the system gives it: the
+// window hands it to the widget under the point (or to the one a press went to), or to
+// the popup that is open. `button` is the one pressed or let go (none for a move),
+// `held` the buttons down after it.
+inline void sendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held,
+                      Qt::KeyboardModifiers mods = Qt::NoModifier) {
   QWidget* window = w->window();
   const QPointF local = w->mapTo(window, QPointF(p));
   const QPointF global = w->mapToGlobal(QPointF(p));
   QWindow* handle = window->windowHandle();
   ASSERT_NE(handle, nullptr) << describe(w) << ": its window is not on screen";
-  QMouseEvent press(QEvent::MouseButtonPress, local, local, global, button, button, mods);
-  QCoreApplication::sendEvent(handle, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, button, Qt::NoButton, mods);
-  QCoreApplication::sendEvent(handle, &release);
+  QMouseEvent e(type, local, local, global, button, held, mods);
+  QCoreApplication::sendEvent(handle, &e);
+}
+
+// A press and release of a button at point p of w, given to w's window as the system
+// gives it (sendMouse): a click outside an open popup closes it and goes no further,
+// and a right press brings the context menu of what is under it.
+inline void pressAndRelease(QWidget* w, QPoint p, Qt::MouseButton button = Qt::LeftButton,
+                            Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  sendMouse(w, QEvent::MouseButtonPress, p, button, button, mods);
+  sendMouse(w, QEvent::MouseButtonRelease, p, button, Qt::NoButton, mods);
   QCoreApplication::processEvents();
+}
+
+// Real time going by while the program runs, as when a user holds a button or reads.
+inline void wait(double seconds) {
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// The left button pressed at point p of w and held (a user could press there, else the
+// test fails and nothing is pressed); release lets it go at point p of w.
+inline bool press(QWidget* w, QPoint p) {
+  const std::string why = whyUnreachableAt(w, p);
+  if (!why.empty()) {
+    ADD_FAILURE() << describe(w) << " cannot be pressed: " << why;
+    return false;
+  }
+  sendMouse(w, QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  return true;
+}
+inline void moveHeld(QWidget* w, QPoint p) {
+  sendMouse(w, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+  QCoreApplication::processEvents();
+}
+inline void release(QWidget* w, QPoint p) {
+  sendMouse(w, QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+  QCoreApplication::processEvents();
+}
+
+// The parts of a scroll bar a user presses.
+enum class BarPart { AddArrow, SubArrow, Thumb };
+
+// The middle of part `part` of scroll bar c where Qt's style draws it: AddArrow is the
+// arrow towards the bar's end (right, or down), SubArrow the other one.
+inline QPoint pointOf(const platform::ScrollBar& c, BarPart part) {
+  const auto* b = static_cast<const QScrollBar*>(c.widget());
+  QStyleOptionSlider o;
+  o.initFrom(b);
+  o.orientation = b->orientation();
+  if (o.orientation == Qt::Horizontal) o.state |= QStyle::State_Horizontal;
+  o.minimum = b->minimum();
+  o.maximum = b->maximum();
+  o.sliderPosition = b->sliderPosition();
+  o.sliderValue = b->value();
+  o.singleStep = b->singleStep();
+  o.pageStep = b->pageStep();
+  o.upsideDown = b->invertedAppearance();
+  const QStyle::SubControl sc = part == BarPart::AddArrow   ? QStyle::SC_ScrollBarAddLine
+                                : part == BarPart::SubArrow ? QStyle::SC_ScrollBarSubLine
+                                                            : QStyle::SC_ScrollBarSlider;
+  return b->style()->subControlRect(QStyle::CC_ScrollBar, &o, sc, b).center();
+}
+
+// Presses part `part` of scroll bar c, holds it `seconds` and lets go there.
+inline bool holdBarPart(platform::ScrollBar& c, BarPart part, double seconds) {
+  QWidget* w = c.widget();
+  const QPoint p = pointOf(c, part);
+  if (!press(w, p)) return false;
+  wait(seconds);
+  release(w, p);
+  return true;
 }
 
 // Clicks control c at the point (fx, fy) given as fractions of its width and height
