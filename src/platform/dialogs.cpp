@@ -392,8 +392,8 @@ class PressWatch final : public QObject {
   Qt::MouseButton button = Qt::NoButton;
   Qt::KeyboardModifiers modifiers;
   QPointF where;   // on the screen
-  // The press was ended: its moves and its release go nowhere, but to the box then
-  // open, until that release or the next press.
+  // The press was ended: its moves and its release go nowhere, but to the pop-up menu
+  // then open, until that release or the next press.
   bool ended = false;
   QPointer<QWidget> endedWidget, endedWindow;
   bool ending = false;   // the pressed widget is being handed its release
@@ -427,19 +427,18 @@ class PressWatch final : public QObject {
         }
         if (e->type() == QEvent::MouseMove && me->buttons() == Qt::NoButton) return false;
         if (lastRelease) ended = false;
-        return !inBoxOpenNow(static_cast<QWidget*>(o));
+        return !inPopupOpenNow(static_cast<QWidget*>(o));
       }
       default: return false;
     }
   }
 
  private:
-  // True when w lies in the modal window or popup open now, other than the window
-  // where the ended press was.
-  bool inBoxOpenNow(const QWidget* w) const {
+  // True when w lies in the pop-up menu open now (its item is chosen by the release, as
+  // a menu opened by a press is), other than the window where the ended press was.
+  bool inPopupOpenNow(const QWidget* w) const {
     const QWidget* top = w->window();
-    if (top == endedWindow.data()) return false;
-    return top == QApplication::activeModalWidget() || top == QApplication::activePopupWidget();
+    return top != endedWindow.data() && top == QApplication::activePopupWidget();
   }
 };
 

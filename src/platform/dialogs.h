@@ -96,8 +96,8 @@ Dialogs* installedDialogs();
 // from it, so that it stops what the press started (a scroll bar's repeated steps or
 // its thumb's tracking, a drag) and clicks nothing; the program's handlers hear nothing
 // of that release, and the moves and the release of that press that come later reach
-// nothing but the box then open. Does nothing when no press is under way, or before
-// watchMousePresses.
+// nothing but a pop-up menu then open. Does nothing when no press is under way, or
+// before watchMousePresses.
 void endMousePress();
 // True while endMousePress hands the pressed control its release: the platform's
 // controls then run no handler of the program (no MouseUp, no Click, no Change).

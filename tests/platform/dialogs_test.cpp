@@ -714,6 +714,37 @@ TEST_F(QtFileDialogs, ChooseFolderReturnsTheFolderOrNothing) {
   }
 }
 
+// A pop-up menu that a press opens takes that press's moves and release: the item the
+// button is let go over is chosen, and the pressed button hears nothing more.
+TEST(ModalPress, APopupMenuOpenedByAPressTakesItsRelease) {
+  setDialogs(nullptr);
+  Form f("frmPressPopup");
+  f.move(0, 0, 6000, 6000);
+  CommandButton button(f, "Command1");
+  button.move(450, 450, 1500, 450);
+  f.show();
+  int chosen = -2, ups = 0, clicks = 0;
+  button.onMouseDown = [&](int, int, double, double) { chosen = dialogs().popupMenu({"Copier", "Effacer"}); };
+  button.onMouseUp = [&](int, int, double, double) { ++ups; };
+  button.onClick = [&] { ++clicks; };
+  ModalDriver driver(
+      [](QWidget* w) {
+        auto* menu = qobject_cast<QMenu*>(w);
+        ASSERT_NE(menu, nullptr);
+        const QPoint item = menu->actionGeometry(menu->actions().at(1)).center();
+        user::moveHeld(menu, item);
+        user::release(menu, item);
+      },
+      true);
+  const QPoint p(50, 15);
+  ASSERT_TRUE(user::press(button.widget(), p));
+  EXPECT_TRUE(driver.acted());
+  EXPECT_EQ(chosen, 1);
+  EXPECT_EQ(ups, 0);
+  EXPECT_EQ(clicks, 0);
+  f.unload();
+}
+
 // The type a folder shows in the detailed view of every file dialog: "Dossier" while
 // Qt's texts are French (its French catalogue lacks the word), Qt's own word while they
 // are English.
